@@ -1,0 +1,28 @@
+#pragma once
+// Files are decoded one character per byte through a single-byte code page.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kursomat {
+
+class SingleByteCodePage {
+public:
+    using Table = std::array<char16_t, 256>;
+
+    explicit SingleByteCodePage(const Table& table) : table_(table) {}
+
+    // The code page the program falls back to, and the one Linux builds use.
+    static const SingleByteCodePage& Windows1251();
+
+    char16_t CharOf(unsigned char byte) const { return table_[byte]; }
+    std::u16string Decode(std::string_view bytes) const;
+    // Like Decode, but every character equal to `from` comes out as `to`.
+    std::u16string DecodeReplacing(std::string_view bytes, char16_t from, char16_t to) const;
+
+private:
+    Table table_;
+};
+
+}  // namespace kursomat

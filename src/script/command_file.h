@@ -1,0 +1,67 @@
+#pragma once
+// data.xml as the program reads it: a line scanner over fixed, case-sensitive markers.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "script/code_page.h"
+
+namespace kursomat {
+
+enum class CommandCode : std::int32_t {
+    Unknown = 0,
+    Move = 1,
+    Click = 2,
+    RightClick = 3,
+    LeftDown = 4,
+    LeftUp = 5,
+};
+
+struct CommandItem {
+    std::int32_t code = 0;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t time = 0;
+    friend bool operator==(const CommandItem&, const CommandItem&) = default;
+};
+
+using CommandList = std::vector<CommandItem>;
+
+inline constexpr std::u16string_view kPackFileName = u"data.xml";
+
+// Why a line gives no command.
+enum class LineFault {
+    None,               // the line gives a command
+    NoCommandMarker,    // no "<command type=\"" on the line
+    NoClosingQuote,     // the type's closing quote is missing
+    ValueOutOfRange,    // a value that is read does not fit in 32 bits
+};
+
+struct ParsedLine {
+    std::optional<CommandItem> command;
+    LineFault fault = LineFault::None;
+};
+
+// Reads data.xml from `folder` whole, creating it empty when missing, and turns byte 148 (the
+// right double quotation mark) into a straight quote. nullopt when the file exists but cannot be
+// read: the caller counts that as a tick without a new pack.
+std::optional<std::u16string> ReadPackText(FileSystem& files, const std::filesystem::path& folder,
+                                           const SingleByteCodePage& codePage);
+
+// The text as ReadPackText makes it of the file's bytes.
+std::u16string DecodePackBytes(std::string_view bytes, const SingleByteCodePage& codePage);
+
+// The leading number between the first "<pack id=\"" and the next "\">"; 0 without one.
+// nullopt when that number does not fit in 32 bits.
+std::optional<std::int32_t> ReadPackId(std::u16string_view text);
+
+ParsedLine ParseCommandLine(std::u16string_view line);
+
+CommandList ParseCommands(std::u16string_view text);
+
+}  // namespace kursomat

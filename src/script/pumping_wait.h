@@ -1,0 +1,28 @@
+#pragma once
+// The one wait of the program: it pumps the message queue at least once, ends when the clock
+// passes its end, and sleeps until the next message or the end instead of spinning.
+
+#include <functional>
+
+#include "platform/clock.h"
+#include "platform/message_pump.h"
+#include "script/playback.h"
+
+namespace kursomat {
+
+void WaitPumping(SecondsClock& clock, MessagePump& pump, double seconds,
+                 const std::function<bool()>& endEarly);
+
+class PumpingWaits final : public PlaybackWaits {
+public:
+    PumpingWaits(SecondsClock& clock, MessagePump& pump) : clock_(clock), pump_(pump) {}
+
+    void Wait(WaitKind kind, std::int32_t milliseconds,
+              const std::function<bool()>& endEarly) override;
+
+private:
+    SecondsClock& clock_;
+    MessagePump& pump_;
+};
+
+}  // namespace kursomat

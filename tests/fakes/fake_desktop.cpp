@@ -1,0 +1,56 @@
+#include "fake_desktop.h"
+
+#include <algorithm>
+
+namespace kursomat::testing {
+
+std::string ToString(const DesktopEvent& event) {
+    if (event.kind == DesktopEvent::Kind::Set) {
+        return "set(" + std::to_string(event.position.x) + "," + std::to_string(event.position.y) +
+               ")";
+    }
+    switch (event.button) {
+        case ButtonEvent::LeftDown:
+            return "left-down";
+        case ButtonEvent::LeftUp:
+            return "left-up";
+        case ButtonEvent::RightDown:
+            return "right-down";
+        case ButtonEvent::RightUp:
+            return "right-up";
+    }
+    return "?";
+}
+
+std::vector<Point> RecordingPointer::Positions() const {
+    std::vector<Point> positions;
+    for (const DesktopEvent& event : events) {
+        if (event.kind == DesktopEvent::Kind::Set) positions.push_back(event.position);
+    }
+    return positions;
+}
+
+void ScriptedPump::PumpMessages() {
+    ++pumps;
+    // Take each handler out before running it: a handler may pump again (a nested wait).
+    for (auto it = byPump_.find(pumps); it != byPump_.end(); it = byPump_.find(pumps)) {
+        std::function<void()> handler = std::move(it->second);
+        byPump_.erase(it);
+        handler();
+    }
+    while (!byTime_.empty() && byTime_.begin()->first <= clock_.now) {
+        std::function<void()> handler = std::move(byTime_.begin()->second);
+        byTime_.erase(byTime_.begin());
+        handler();
+    }
+}
+
+void ScriptedPump::SleepUntilMessageOr(double endSeconds) {
+    ++sleeps;
+    constexpr double kPastTheEnd = 1e-6;
+    double wake = endSeconds + kPastTheEnd;
+    if (!byTime_.empty()) wake = std::min(wake, byTime_.begin()->first);
+    clock_.now = std::max(clock_.now, wake);
+}
+
+}  // namespace kursomat::testing

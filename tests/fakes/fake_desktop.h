@@ -1,0 +1,83 @@
+#pragma once
+// Fakes of the platform for the portable logic: a recording pointer, a clock that only the
+// waits move on, and a pump that runs scripted handlers.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/message_pump.h"
+#include "platform/pointer.h"
+
+namespace kursomat::testing {
+
+// One thing that reached the desktop, in a form that prints and compares.
+struct DesktopEvent {
+    enum class Kind { Set, Button } kind = Kind::Set;
+    Point position;
+    ButtonEvent button = ButtonEvent::LeftDown;
+
+    static DesktopEvent Set(std::int32_t x, std::int32_t y) { return {Kind::Set, {x, y}, {}}; }
+    static DesktopEvent Button(ButtonEvent event) { return {Kind::Button, {}, event}; }
+    friend bool operator==(const DesktopEvent&, const DesktopEvent&) = default;
+};
+
+std::string ToString(const DesktopEvent& event);
+inline void PrintTo(const DesktopEvent& event, std::ostream* out) { *out << ToString(event); }
+
+class RecordingPointer final : public Pointer {
+public:
+    void GetCursorPos(Point& position) override {
+        if (!failReads) position = current;
+    }
+    void SetCursorPos(Point position) override {
+        current = position;
+        events.push_back(DesktopEvent::Set(position.x, position.y));
+    }
+    void SendButton(ButtonEvent event) override { events.push_back(DesktopEvent::Button(event)); }
+
+    std::vector<Point> Positions() const;
+
+    Point current;
+    bool failReads = false;
+    std::vector<DesktopEvent> events;
+};
+
+class FakeClock final : public SecondsClock {
+public:
+    double Seconds() override { return now; }
+    double now = 1000.0;
+};
+
+// Handlers run inside a pump: at a chosen pump (counted from 1), or at the first pump at or
+// after a chosen clock reading. Sleeping moves the clock to the next handler's time or just past
+// the wait's end.
+class ScriptedPump final : public MessagePump {
+public:
+    explicit ScriptedPump(FakeClock& clock) : clock_(clock) {}
+
+    void AtPump(int pumpNumber, std::function<void()> handler) {
+        byPump_.emplace(pumpNumber, std::move(handler));
+    }
+    void AtTime(double seconds, std::function<void()> handler) {
+        byTime_.emplace(seconds, std::move(handler));
+    }
+
+    void PumpMessages() override;
+    void SleepUntilMessageOr(double endSeconds) override;
+
+    int pumps = 0;
+    int sleeps = 0;
+
+private:
+    FakeClock& clock_;
+    std::multimap<int, std::function<void()>> byPump_;
+    std::multimap<double, std::function<void()>> byTime_;
+};
+
+}  // namespace kursomat::testing
