@@ -1,5 +1,11 @@
 #include "script/code_page.h"
 
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kursomat {
 namespace {
 
@@ -24,10 +30,44 @@ SingleByteCodePage::Table MakeWindows1251() {
     return table;
 }
 
+bool KeepsAscii(const SingleByteCodePage::Table& table) {
+    for (std::size_t byte = 0; byte < 128; ++byte) {
+        if (table[byte] != byte) return false;
+    }
+    return true;
+}
+
+// Widens a run of ASCII bytes, the common case of a command file, 16 at a time where the
+// processor can; returns how many leading bytes it decoded. Only for tables that keep ASCII.
+std::size_t WidenAscii(const unsigned char* in, std::size_t size, char16_t* out) {
+    std::size_t done = 0;
+#if defined(__SSE2__)
+    constexpr std::size_t kRun = 16;
+    const __m128i zero = _mm_setzero_si128();
+    for (; size - done >= kRun; done += kRun) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + done));
+        if (_mm_movemask_epi8(bytes) != 0) break;  // a byte of 128 or more
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + done + 8),
+                         _mm_unpackhi_epi8(bytes, zero));
+    }
+#endif
+    for (; done < size && in[done] < 0x80; ++done) out[done] = in[done];
+    return done;
+}
+
 std::u16string DecodeWith(const SingleByteCodePage::Table& table, std::string_view bytes) {
     std::u16string text(bytes.size(), u'\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        text[i] = table[static_cast<unsigned char>(bytes[i])];
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    char16_t* out = text.data();
+    if (!KeepsAscii(table)) {
+        for (std::size_t i = 0; i < bytes.size(); ++i) out[i] = table[in[i]];
+        return text;
+    }
+    for (std::size_t i = 0; i < bytes.size();) {
+        i += WidenAscii(in + i, bytes.size() - i, out + i);
+        // Then the bytes up to the next ASCII one through the table.
+        for (; i < bytes.size() && in[i] >= 0x80; ++i) out[i] = table[in[i]];
     }
     return text;
 }
@@ -50,6 +90,15 @@ std::u16string SingleByteCodePage::DecodeReplacing(std::string_view bytes, char1
         if (c == from) c = to;
     }
     return DecodeWith(replaced, bytes);
+}
+
+std::string SingleByteCodePage::Encode(std::u16string_view text, char replacement) const {
+    std::string bytes(text.size(), replacement);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto hit = std::find(table_.begin(), table_.end(), text[i]);
+        if (hit != table_.end()) bytes[i] = static_cast<char>(hit - table_.begin());
+    }
+    return bytes;
 }
 
 }  // namespace kursomat

@@ -20,6 +20,8 @@ public:
     std::u16string Decode(std::string_view bytes) const;
     // Like Decode, but every character equal to `from` comes out as `to`.
     std::u16string DecodeReplacing(std::string_view bytes, char16_t from, char16_t to) const;
+    // The reverse: one byte per character, `replacement` for a character the page lacks.
+    std::string Encode(std::u16string_view text, char replacement) const;
 
 private:
     Table table_;

@@ -17,27 +17,45 @@ constexpr std::u16string_view kTimeOpen = u"time=\"";
 constexpr unsigned char kRightQuoteByte = 148;
 
 struct TypeName {
-    std::u16string_view name;
+    std::u16string_view lowerCase;  // types are compared with letter case folded
     CommandCode code;
 };
 
 constexpr TypeName kTypes[] = {
-    {u"move", CommandCode::Move},       {u"click", CommandCode::Click},
-    {u"rightClick", CommandCode::RightClick}, {u"down", CommandCode::LeftDown},
+    {u"move", CommandCode::Move},
+    {u"click", CommandCode::Click},
+    {u"rightclick", CommandCode::RightClick},
+    {u"down", CommandCode::LeftDown},
     {u"up", CommandCode::LeftUp},
 };
 
-char16_t FoldCase(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
+char16_t FoldCase(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+}
 
-bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    return std::ranges::equal(a, b, [](char16_t l, char16_t r) { return FoldCase(l) == FoldCase(r); });
+bool EqualsFolded(std::u16string_view text, std::u16string_view lowerCase) {
+    if (text.size() != lowerCase.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (FoldCase(text[i]) != lowerCase[i]) return false;
+    }
+    return true;
 }
 
 std::int32_t CodeOfType(std::u16string_view type) {
     for (const TypeName& known : kTypes) {
-        if (EqualIgnoringCase(type, known.name)) return static_cast<std::int32_t>(known.code);
+        if (EqualsFolded(type, known.lowerCase)) return static_cast<std::int32_t>(known.code);
     }
     return static_cast<std::int32_t>(CommandCode::Unknown);
+}
+
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Whether `marker` stands at index `at` (at most the line's length) of `line`.
+bool StandsAt(std::u16string_view line, std::size_t at, std::u16string_view marker) {
+    return line.size() - at >= marker.size() &&
+           text_search::SameUnits(line.data() + at, marker.data(), marker.size());
 }
 
 bool IsBlankLine(std::u16string_view line) {
@@ -52,17 +70,43 @@ public:
 
     // False when the value does not fit in 32 bits.
     bool Read(std::u16string_view marker, std::int32_t& field) {
+        if (ReadUsualForm(marker, field)) return true;
         std::int32_t closePos = 0;
         std::int32_t openPos = 0;
-        const std::u16string_view value = ExtractBetween(line_, marker, kQuote, start_, closePos, openPos);
+        const std::u16string_view value =
+            ExtractBetween(line_, marker, kQuote, start_, closePos, openPos);
         start_ = closePos + 1;
-        const std::optional<std::int32_t> rounded = RoundToLong(NumericValue(value));
+        const std::optional<std::int32_t> rounded = RoundedNumericValue(value);
         if (!rounded) return false;
         field = *rounded;
         return true;
     }
 
 private:
+    // The form nearly every writer uses, read without a search: the marker at `start` or one blank
+    // after it, then a plain integer of at most nine digits and the closing quote. A blank cannot
+    // begin a marker, so this finds what the search finds; false for any other form, which the
+    // search then reads from the same `start`.
+    bool ReadUsualForm(std::u16string_view marker, std::int32_t& field) {
+        constexpr std::size_t kMostDigits = 9;  // so that the value fits in 32 bits
+        auto at = static_cast<std::size_t>(start_ - 1);
+        if (at < line_.size() && line_[at] == u' ') ++at;
+        if (!StandsAt(line_, at, marker)) return false;
+        std::size_t end = at + marker.size();
+        const bool negative = end < line_.size() && line_[end] == u'-';
+        if (negative) ++end;
+        const std::size_t digits = end;
+        const std::size_t digitsEnd = std::min(line_.size(), digits + kMostDigits);
+        std::int32_t magnitude = 0;
+        for (; end < digitsEnd && IsDigit(line_[end]); ++end) {
+            magnitude = magnitude * 10 + (line_[end] - u'0');
+        }
+        if (end == digits || end >= line_.size() || line_[end] != kQuote.front()) return false;
+        field = negative ? -magnitude : magnitude;
+        start_ = static_cast<std::int32_t>(end) + 2;  // one past the closing quote, 1-based
+        return true;
+    }
+
     std::u16string_view line_;
     std::int32_t start_;
 };
@@ -75,8 +119,8 @@ std::u16string DecodePackBytes(std::string_view bytes, const SingleByteCodePage&
 
 std::optional<std::u16string> ReadPackText(FileSystem& files, const std::filesystem::path& folder,
                                            const SingleByteCodePage& codePage) {
-    const std::optional<std::string> bytes =
-        files.ReadWholeFile(folder / std::filesystem::path(kPackFileName), WhenMissing::CreateEmpty);
+    const std::optional<std::string> bytes = files.ReadWholeFile(
+        folder / std::filesystem::path(kPackFileName), WhenMissing::CreateEmpty);
     if (!bytes) return std::nullopt;
     return DecodePackBytes(*bytes, codePage);
 }
@@ -84,30 +128,34 @@ std::optional<std::u16string> ReadPackText(FileSystem& files, const std::filesys
 std::optional<std::int32_t> ReadPackId(std::u16string_view text) {
     std::int32_t closePos = 0;
     std::int32_t openPos = 0;
-    return RoundToLong(NumericValue(ExtractBetween(text, kPackOpen, kPackClose, 1, closePos, openPos)));
+    return RoundedNumericValue(ExtractBetween(text, kPackOpen, kPackClose, 1, closePos, openPos));
 }
 
 ParsedLine ParseCommandLine(std::u16string_view line) {
     if (IsBlankLine(line)) return {std::nullopt, LineFault::NoCommandMarker};
     std::int32_t closePos = 0;
     std::int32_t openPos = 0;
-    const std::u16string_view type = ExtractBetween(line, kCommandOpen, kQuote, 1, closePos, openPos);
+    const std::u16string_view type =
+        ExtractBetween(line, kCommandOpen, kQuote, 1, closePos, openPos);
     if (closePos == 0) {
-        return {std::nullopt, openPos == 0 ? LineFault::NoCommandMarker : LineFault::NoClosingQuote};
+        return {std::nullopt,
+                openPos == 0 ? LineFault::NoCommandMarker : LineFault::NoClosingQuote};
     }
     CommandItem item;
     item.code = CodeOfType(type);
     AttributeReader attributes(line, closePos + 1);
     const bool isMove = item.code == static_cast<std::int32_t>(CommandCode::Move);
-    const bool fits = (!isMove || (attributes.Read(kXOpen, item.x) && attributes.Read(kYOpen, item.y))) &&
-                      attributes.Read(kTimeOpen, item.time);
+    const bool fits =
+        (!isMove || (attributes.Read(kXOpen, item.x) && attributes.Read(kYOpen, item.y))) &&
+        attributes.Read(kTimeOpen, item.time);
     if (!fits) return {std::nullopt, LineFault::ValueOutOfRange};
     return {item, LineFault::None};
 }
 
 CommandList ParseCommands(std::u16string_view text) {
     CommandList list;
-    for (const std::u16string_view line : SplitLines(text)) {
+    LineCursor lines(text);
+    for (std::u16string_view line; lines.Next(line);) {
         if (ParsedLine parsed = ParseCommandLine(line); parsed.command) {
             list.push_back(*parsed.command);
         }

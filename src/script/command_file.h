@@ -36,10 +36,10 @@ inline constexpr std::u16string_view kPackFileName = u"data.xml";
 
 // Why a line gives no command.
 enum class LineFault {
-    None,               // the line gives a command
-    NoCommandMarker,    // no "<command type=\"" on the line
-    NoClosingQuote,     // the type's closing quote is missing
-    ValueOutOfRange,    // a value that is read does not fit in 32 bits
+    None,             // the line gives a command
+    NoCommandMarker,  // no "<command type=\"" on the line
+    NoClosingQuote,   // the type's closing quote is missing
+    ValueOutOfRange,  // a value that is read does not fit in 32 bits
 };
 
 struct ParsedLine {

@@ -65,8 +65,8 @@ private:
             for (std::int32_t j = 0; j <= pointCount; ++j) {
                 const std::int32_t ox = GlideOffset((dx / steps) * j);
                 const std::int32_t oy = GlideOffset((dy / steps) * j);
-                pointer_.SetCursorPos({Saturate(std::int64_t{start.x} + ox),
-                                       Saturate(std::int64_t{start.y} + oy)});
+                pointer_.SetCursorPos(
+                    {Saturate(std::int64_t{start.x} + ox), Saturate(std::int64_t{start.y} + oy)});
                 waits_.Wait(WaitKind::Step, kStepMilliseconds,
                             [this] { return !run_.IsRunning() || !run_.MayAct(); });
                 if (!run_.MayAct()) return false;

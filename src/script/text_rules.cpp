@@ -1,20 +1,21 @@
 #include "script/text_rules.h"
 
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
+
+#include "script/text_search.h"
 
 namespace kursomat {
 namespace {
 
-constexpr std::u16string_view kLineBreak = u"\r\n";
+bool IsBlank(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
 
-std::int32_t ToPosition(std::size_t index) { return static_cast<std::int32_t>(index + 1); }
-
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
-
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // Digit value in `radix` (8 or 16), or -1.
 int RadixDigit(char16_t c, int radix) {
@@ -124,14 +125,16 @@ double DecimalValue(NumberCursor& cursor) {
                                                    std::int64_t{1} << 40);
             cursor.Advance();
         }
-        if (exponentText.size() > 1 && std::isdigit(static_cast<unsigned char>(exponentText.back()))) {
+        if (exponentText.size() > 1 &&
+            std::isdigit(static_cast<unsigned char>(exponentText.back()))) {
             literal += exponentText;
             magnitude += exponentText[1] == '-' ? -exponentValue : exponentValue;
         }
     }
 
     double value = 0.0;
-    const auto [end, error] = std::from_chars(literal.data(), literal.data() + literal.size(), value);
+    const auto [end, error] =
+        std::from_chars(literal.data(), literal.data() + literal.size(), value);
     (void)end;
     if (error == std::errc::result_out_of_range) {
         value = (nonZeroSeen && magnitude > 0) ? std::numeric_limits<double>::infinity() : 0.0;
@@ -139,57 +142,51 @@ double DecimalValue(NumberCursor& cursor) {
     return negative ? -value : value;
 }
 
-template <typename Int>
-std::optional<Int> RoundHalfToEven(double value) {
-    if (std::isnan(value)) return std::nullopt;
-    const double below = std::floor(value);
-    const double fraction = value - below;
-    double rounded = below;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0)) rounded = below + 1.0;
-    if (rounded < static_cast<double>(std::numeric_limits<Int>::min()) ||
-        rounded > static_cast<double>(std::numeric_limits<Int>::max())) {
-        return std::nullopt;
+// A value written as plain digits with an optional sign, the form nearly every value of the
+// command file has, read without building a literal for from_chars. Not `plain` when anything
+// that could continue the number follows the digits, or when they are too many to be exact.
+struct PlainInteger {
+    std::uint64_t magnitude = 0;
+    bool negative = false;
+    bool plain = false;
+};
+
+PlainInteger ReadPlainInteger(std::u16string_view text) {
+    constexpr std::size_t kExactDigits = 15;  // below 2^53: every such integer is a double
+    PlainInteger number;
+    number.negative = !text.empty() && text.front() == u'-';
+    const std::size_t first = (number.negative || (!text.empty() && text.front() == u'+')) ? 1 : 0;
+    std::size_t end = first;
+    for (; end < text.size() && IsDigit(text[end]); ++end) {
+        number.magnitude = number.magnitude * 10 + static_cast<std::uint64_t>(text[end] - u'0');
     }
-    return static_cast<Int>(rounded);
+    const std::size_t digits = end - first;
+    const char16_t next = end < text.size() ? text[end] : u'\0';
+    number.plain = digits > 0 && digits <= kExactDigits && !IsBlank(next) && next != u'.' &&
+                   next != u'E' && next != u'e';
+    return number;
 }
 
 }  // namespace
 
-std::u16string_view ExtractBetween(std::u16string_view text, std::u16string_view openMarker,
-                                   std::u16string_view closeMarker, std::int32_t start,
-                                   std::int32_t& closePos, std::int32_t& openPos) {
-    closePos = 0;
-    openPos = 0;
-    const std::size_t from = start > 1 ? static_cast<std::size_t>(start) - 1 : 0;
-    if (from > text.size()) return {};
-    const std::size_t open = text.find(openMarker, from);
-    if (open == std::u16string_view::npos) return {};
-    openPos = ToPosition(open);
-    const std::size_t valueStart = open + openMarker.size();
-    const std::size_t close = text.find(closeMarker, valueStart);
-    if (close == std::u16string_view::npos) return {};
-    closePos = ToPosition(close);
-    return text.substr(valueStart, close - valueStart);
-}
-
 std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
     std::vector<std::u16string_view> lines;
-    if (text.empty()) return lines;
-    std::size_t pieceStart = 0;
-    for (std::size_t hit = text.find(kLineBreak); hit != std::u16string_view::npos;
-         hit = text.find(kLineBreak, pieceStart)) {
-        lines.push_back(text.substr(pieceStart, hit - pieceStart));
-        pieceStart = hit + kLineBreak.size();
-    }
-    lines.push_back(text.substr(pieceStart));
+    LineCursor cursor(text);
+    for (std::u16string_view line; cursor.Next(line);) lines.push_back(line);
     return lines;
 }
 
 double NumericValue(std::u16string_view text) {
+    if (const PlainInteger number = ReadPlainInteger(text); number.plain) {
+        const auto magnitude = static_cast<double>(number.magnitude);
+        return number.negative ? -magnitude : magnitude;  // "-0" reads as minus zero
+    }
     NumberCursor cursor(text);
     if (cursor.Peek() == u'&') {
         const char16_t kind = cursor.PeekSecond();
-        const int radix = (kind == u'H' || kind == u'h') ? 16 : (kind == u'O' || kind == u'o') ? 8 : 0;
+        const int radix = (kind == u'H' || kind == u'h')   ? 16
+                          : (kind == u'O' || kind == u'o') ? 8
+                                                           : 0;
         if (radix == 0) return 0.0;
         cursor.Advance();
         cursor.Advance();
@@ -198,10 +195,13 @@ double NumericValue(std::u16string_view text) {
     return DecimalValue(cursor);
 }
 
-std::optional<std::int32_t> RoundToLong(double value) { return RoundHalfToEven<std::int32_t>(value); }
-
-std::optional<std::int16_t> RoundToInteger(double value) {
-    return RoundHalfToEven<std::int16_t>(value);
+std::optional<std::int32_t> RoundedNumericValue(std::u16string_view text) {
+    const PlainInteger number = ReadPlainInteger(text);
+    if (!number.plain) return RoundToLong(NumericValue(text));
+    constexpr std::uint64_t kLargest = std::numeric_limits<std::int32_t>::max();
+    if (number.magnitude > kLargest + (number.negative ? 1 : 0)) return std::nullopt;
+    const auto magnitude = static_cast<std::int64_t>(number.magnitude);
+    return static_cast<std::int32_t>(number.negative ? -magnitude : magnitude);
 }
 
 }  // namespace kursomat

@@ -1,0 +1,164 @@
+// Feeds arbitrary bytes through the command-file reader, the settings reader and the number rules,
+// and checks what must hold for every input.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/settings.h"
+#include "script/code_page.h"
+#include "script/command_file.h"
+#include "script/text_rules.h"
+
+namespace kursomat {
+namespace {
+
+constexpr std::u16string_view kPackMarker = u"<pack id=\"";
+constexpr std::u16string_view kCommandMarker = u"<command type=\"";
+constexpr std::u16string_view kLineBreak = u"\r\n";
+constexpr unsigned char kRightQuoteByte = 148;
+
+// A broken invariant must stop the run, so that libFuzzer keeps the input.
+void Require(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    std::abort();
+}
+
+void CheckDecoding(std::string_view bytes, std::u16string_view text,
+                   const SingleByteCodePage& codePage) {
+    Require(text.size() == bytes.size(), "one character per byte");
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        const char16_t expected = byte == kRightQuoteByte ? u'"' : codePage.CharOf(byte);
+        Require(text[i] == expected, "byte 148 becomes a straight quote, others their character");
+    }
+}
+
+// The pieces and the CR LF pairs between them make up the whole text, in place.
+void CheckLines(std::u16string_view text, const std::vector<std::u16string_view>& lines) {
+    Require(text.empty() == lines.empty(), "only the empty text has no lines");
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Require(lines[i].data() == text.data() + next, "lines follow each other in the text");
+        Require(lines[i].find(kLineBreak) == std::u16string_view::npos, "no CR LF inside a line");
+        next += lines[i].size();
+        if (i + 1 < lines.size()) {
+            Require(text.substr(next, kLineBreak.size()) == kLineBreak, "lines end at CR LF");
+            next += kLineBreak.size();
+        }
+    }
+    Require(next == text.size(), "the lines cover the text");
+}
+
+void CheckCommands(std::u16string_view text, const std::vector<std::u16string_view>& lines) {
+    const CommandList commands = ParseCommands(text);
+    std::size_t produced = 0;
+    for (const std::u16string_view line : lines) {
+        const ParsedLine parsed = ParseCommandLine(line);
+        Require(parsed.command.has_value() == (parsed.fault == LineFault::None),
+                "a line gives a command exactly when it has no fault");
+        if (line.find(kCommandMarker) == std::u16string_view::npos) {
+            Require(parsed.fault == LineFault::NoCommandMarker, "no marker, no command");
+        }
+        if (!parsed.command) continue;
+        Require(produced < commands.size() && commands[produced] == *parsed.command,
+                "the list holds the lines' commands in order");
+        ++produced;
+    }
+    Require(produced == commands.size(), "one command per line that gives one");
+    for (const CommandItem& item : commands) {
+        Require(item.code >= static_cast<std::int32_t>(CommandCode::Unknown) &&
+                    item.code <= static_cast<std::int32_t>(CommandCode::LeftUp),
+                "command code 0 to 5");
+        if (item.code != static_cast<std::int32_t>(CommandCode::Move)) {
+            Require(item.x == 0 && item.y == 0, "only a move reads x and y");
+        }
+    }
+}
+
+void CheckPackId(std::u16string_view text) {
+    const std::optional<std::int32_t> id = ReadPackId(text);
+    std::int32_t closePos = 0;
+    std::int32_t openPos = 0;
+    const std::u16string_view value =
+        ExtractBetween(text, kPackMarker, u"\">", 1, closePos, openPos);
+    if (openPos == 0) {
+        Require(text.find(kPackMarker) == std::u16string_view::npos, "a present marker is found");
+        Require(closePos == 0 && value.empty(), "no marker, no value");
+        Require(id == 0, "a text without the pack marker has id 0");
+        return;
+    }
+    const auto open = static_cast<std::size_t>(openPos - 1);
+    Require(text.find(kPackMarker) == open, "the first pack marker counts");
+    if (closePos == 0) {
+        Require(value.empty() && id == 0, "an unclosed id reads 0");
+        return;
+    }
+    Require(value.data() == text.data() + open + kPackMarker.size(),
+            "the value follows the marker");
+    Require(text.substr(static_cast<std::size_t>(closePos - 1)).starts_with(u"\">"),
+            "the value ends at the closing marker");
+    Require(value.find(u"\">") == std::u16string_view::npos, "the next closing marker ends it");
+}
+
+void CheckRounding(double value) {
+    Require(!std::isnan(value), "a leading number is never NaN");
+    const std::optional<std::int32_t> wide = RoundToLong(value);
+    const std::optional<std::int16_t> narrow = RoundToInteger(value);
+    if (value >= -2147483648.0 && value <= 2147483647.0) Require(wide.has_value(), "in range fits");
+    if (wide) {
+        const double distance = std::fabs(static_cast<double>(*wide) - value);
+        Require(distance <= 0.5, "rounds to a nearest whole number");
+        if (distance == 0.5) Require(*wide % 2 == 0, "a half goes to the even neighbour");
+    }
+    if (narrow) Require(wide == *narrow, "16-bit rounding agrees with 32-bit rounding");
+    if (!wide) Require(!narrow, "what overflows 32 bits overflows 16 bits");
+}
+
+bool SameSetting(float a, float b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+void CheckSettings(std::u16string_view text, std::size_t lineCount) {
+    const Settings settings = ParseSettings(text);
+    if (lineCount < 2) {
+        Require(settings.repeatSeconds == 0.0f && settings.waitSeconds == 0.0f,
+                "fewer than two lines leave both settings 0");
+    }
+    std::u16string pointed(text);
+    for (char16_t& c : pointed) {
+        if (c == u',') c = u'.';
+    }
+    const Settings withPoints = ParseSettings(pointed);
+    Require(SameSetting(settings.repeatSeconds, withPoints.repeatSeconds) &&
+                SameSetting(settings.waitSeconds, withPoints.waitSeconds),
+            "a comma reads as a point");
+}
+
+}  // namespace
+}  // namespace kursomat
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace kursomat;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const SingleByteCodePage& codePage = SingleByteCodePage::Windows1251();
+    const std::u16string text = DecodePackBytes(bytes, codePage);
+    CheckDecoding(bytes, text, codePage);
+
+    const std::vector<std::u16string_view> lines = SplitLines(text);
+    CheckLines(text, lines);
+    CheckCommands(text, lines);
+    CheckPackId(text);
+    CheckSettings(text, lines.size());
+
+    CheckRounding(NumericValue(text));
+    for (const std::u16string_view line : lines) CheckRounding(NumericValue(line));
+    return 0;
+}

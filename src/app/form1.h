@@ -1,0 +1,121 @@
+#pragma once
+// Form1: the hidden main window's logic: start-up, the tray menu's commands, the repeat tick and
+// every change of the run state.
+
+#include <cstdint>
+#include <string_view>
+
+#include "app/run_state.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/main_window.h"
+#include "platform/message_box.h"
+#include "platform/message_pump.h"
+#include "platform/periodic_timer.h"
+#include "platform/pointer.h"
+#include "platform/popup_menu.h"
+#include "platform/single_instance.h"
+#include "platform/wall_clock.h"
+#include "script/code_page.h"
+#include "script/held_button.h"
+#include "script/pumping_wait.h"
+#include "shell/countdown.h"
+#include "shell/sys_key_hook.h"
+#include "shell/tray_icon.h"
+
+namespace kursomat {
+
+inline constexpr std::u16string_view kTipStopped = u"Курсомат (Стоп)";
+inline constexpr std::u16string_view kTipRunning = u"Курсомат (Работает)";
+inline constexpr std::u16string_view kCaptionStart = u"Старт";
+inline constexpr std::u16string_view kCaptionStop = u"Стоп";
+inline constexpr std::u16string_view kCaptionClose = u"Закрыть";
+inline constexpr std::u16string_view kCaptionSeparator = u"-";
+
+// The items of menuTray, as mnTray_Click knows them.
+inline constexpr std::int16_t kItemStartStop = 0;
+inline constexpr std::int16_t kItemClose = 2;
+
+// Everything of the platform that Form1 reaches; the composition root owns the parts.
+struct Form1Platform {
+    MainWindow& window;
+    SingleInstance& singleInstance;
+    FileSystem& files;
+    const SingleByteCodePage& codePage;
+    MessageBoxes& messageBoxes;
+    MessagePump& pump;
+    SecondsClock& secondsClock;
+    WallClock& wallClock;
+    Pointer& pointer;
+    PeriodicTimer& TimerRepet;
+    PopupMenuHost& menuHost;
+    TrayShell& trayShell;
+    CountdownWindow& countdownWindow;
+    PeriodicTimer& Timer1;
+    KeyboardHookSystem& keyboardHook;
+    IconHandle img0;  // stopped look
+    IconHandle img1;  // running look
+};
+
+class Form1 {
+public:
+    explicit Form1(const Form1Platform& platform);
+
+    // Start-up; false when the program is to end (the main window was unloaded).
+    bool Load();
+    // 0 starts or stops a run, 2 closes the program; nothing once the main window is unloaded.
+    void mnTray_Click(std::int16_t mnIndex);
+    void TimerRepet_Timer();
+    // The tray callback, as a mouse move at x, y twips over the main window.
+    void Form_MouseMove(float x, float y);
+    // Alt+X, posted by the hot key's callback: a stop, never a toggle.
+    void StopRequested();
+    // The taskbar was re-created: the icon is shown again.
+    void TaskbarCreated();
+    // Removes the tray icon, leaves the hot key's callback inert and destroys the main window;
+    // only the first call acts.
+    void Unload();
+
+    const RunState& State() const { return state_; }
+    const MenuCaptions& menuTray() const { return menuTray_; }
+    const TrayIcon& cTray() const { return cTray_; }
+    Form2& CountdownForm() { return form2_; }
+    SysKeyHook& KeyHook() { return keyHook_; }
+
+private:
+    // What a playback asks of the run that started it.
+    class RunPlayback;
+    struct Look {
+        std::u16string_view tip;
+        IconHandle icon;
+        std::u16string_view caption;
+    };
+
+    bool EndStartUp(std::u16string_view message);
+    void Start();
+    void Stop();
+    void Close();
+    void ShowLook(const Look& look);
+    void OpenTrayMenu();
+    // The tick's work; Start runs it directly, the timer only when no tick is in progress.
+    void Tick();
+    void PlayNewPack(std::int32_t id, std::u16string_view text);
+    void TestWaitTimeout();
+    bool RunIsOn(std::uint64_t run) const { return state_.isRunning && currentRun_ == run; }
+
+    Form1Platform platform_;
+    RunState state_;
+    MenuCaptions menuTray_;
+    TrayIcon cTray_;
+    Form2 form2_;
+    SysKeyHook keyHook_;
+    HeldButtonTracker buttons_;
+    PumpingWaits waits_;
+    // Each Start begins a new run; a playback stays bound to the run that started it.
+    std::uint64_t currentRun_ = 0;
+    int ticksInProgress_ = 0;
+    bool iconShown_ = false;
+    bool unloaded_ = false;
+};
+
+}  // namespace kursomat

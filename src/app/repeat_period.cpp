@@ -1,0 +1,17 @@
+#include "app/repeat_period.h"
+
+#include <optional>
+
+#include "script/text_rules.h"
+
+namespace kursomat {
+
+std::uint32_t RepeatIntervalMilliseconds(float repeatSeconds) {
+    const double milliseconds = static_cast<double>(repeatSeconds) * 1000.0;
+    if (const std::optional<std::int32_t> rounded = RoundToLong(milliseconds)) {
+        return *rounded < 0 ? 0 : static_cast<std::uint32_t>(*rounded);
+    }
+    return milliseconds > 0 ? kLongestTimerPeriod : 0;
+}
+
+}  // namespace kursomat

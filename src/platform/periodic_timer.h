@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kursomat {
+
+// A timer of the user-interface thread; its owner is told of each expiry through the message
+// queue.
+class PeriodicTimer {
+public:
+    virtual ~PeriodicTimer() = default;
+    // 0 disarms it; any other value (re)arms it with that period in milliseconds.
+    virtual void SetInterval(std::uint32_t milliseconds) = 0;
+};
+
+}  // namespace kursomat

@@ -1,0 +1,31 @@
+#pragma once
+// The notification area, as the tray icon reaches it.
+
+#include <cstdint>
+#include <span>
+
+#include "platform/handles.h"
+
+namespace kursomat {
+
+enum class NotifyMessage : std::uint32_t { Add = 0, Modify = 1, Delete = 2 };
+
+// How this system lays out the first-version icon record: handle width and character form.
+struct RecordForm {
+    int handleBytes = 4;
+    bool unicode = false;
+    friend bool operator==(const RecordForm&, const RecordForm&) = default;
+};
+
+class TrayShell {
+public:
+    virtual ~TrayShell() = default;
+    virtual RecordForm Form() const = 0;
+    // Sends the laid-out record; what the shell answers is not looked at.
+    virtual void NotifyIcon(NotifyMessage message, std::span<const std::uint8_t> record) = 0;
+    virtual void SetForegroundWindow(WindowHandle window) = 0;
+    // Queues an empty message for `window`, so that a menu opened for the tray closes properly.
+    virtual void PostNullMessage(WindowHandle window) = 0;
+};
+
+}  // namespace kursomat

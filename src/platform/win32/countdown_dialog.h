@@ -1,0 +1,46 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+
+#include "platform/countdown_window.h"
+#include "platform/win32/scoped_handles.h"
+
+namespace kursomat::win32 {
+
+// Form2 on the screen: a white, fixed dialog frame without title-bar buttons, owned by the hidden
+// main window (so it has no taskbar button), its three labels placed in twips at the real DPI.
+class CountdownDialog final : public CountdownWindow {
+  public:
+    CountdownDialog(HINSTANCE instance, HWND owner);
+    ~CountdownDialog() override;
+    CountdownDialog(const CountdownDialog&) = delete;
+    CountdownDialog& operator=(const CountdownDialog&) = delete;
+
+    void Create(std::u16string_view count) override;
+    void MakeTopmost() override;
+    void SetCount(std::u16string_view count) override;
+    void RunModal() override;
+    void Destroy() override;
+
+    HWND Hwnd() const { return window_; }
+    // Label1 ("До начала осталось:"), Label3 (the count) and Label2 ("с"), in that order.
+    const std::array<HWND, 3>& Labels() const { return labels_; }
+
+    LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  private:
+    void CreateLabels(std::u16string_view count);
+    void PlaceCentred(unsigned dpi);
+    void LayOutLabels(unsigned dpi);
+
+    HINSTANCE instance_;
+    HWND owner_;
+    HWND window_ = nullptr;
+    std::array<HWND, 3> labels_{};
+    UniqueFont tahoma_;
+    UniqueFont timesNewRoman_;
+};
+
+}  // namespace kursomat::win32

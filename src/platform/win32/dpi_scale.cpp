@@ -1,0 +1,30 @@
+#include "platform/win32/dpi_scale.h"
+
+#include <cmath>
+
+namespace kursomat::win32 {
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+constexpr double kPointsPerInch = 72.0;
+
+}  // namespace
+
+double TwipsPerPixel(unsigned dpi) {
+    return kTwipsPerInch / dpi;
+}
+
+int TwipsToPixels(int twips, unsigned dpi) {
+    return static_cast<int>(std::lround(twips * static_cast<double>(dpi) / kTwipsPerInch));
+}
+
+int FontHeightForPoints(double points, unsigned dpi) {
+    return -static_cast<int>(std::lround(points * dpi / kPointsPerInch));
+}
+
+unsigned WindowDpi(HWND window) {
+    const unsigned dpi = GetDpiForWindow(window);
+    return dpi != 0 ? dpi : kStandardDpi;
+}
+
+}  // namespace kursomat::win32

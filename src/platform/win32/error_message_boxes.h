@@ -1,0 +1,18 @@
+#pragma once
+
+#include <windows.h>
+
+#include "platform/message_box.h"
+
+namespace kursomat::win32 {
+
+class ErrorMessageBoxes final : public MessageBoxes {
+  public:
+    explicit ErrorMessageBoxes(HWND owner) : owner_(owner) {}
+    void ShowError(std::u16string_view text) override;
+
+  private:
+    HWND owner_;
+};
+
+}  // namespace kursomat::win32

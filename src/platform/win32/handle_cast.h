@@ -1,0 +1,30 @@
+#pragma once
+// The portable handle values and the window system's typed handles.
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "platform/handles.h"
+
+namespace kursomat::win32 {
+
+inline HWND ToHwnd(WindowHandle window) {
+    return reinterpret_cast<HWND>(window);
+}
+inline WindowHandle ToWindowHandle(HWND window) {
+    return reinterpret_cast<std::uintptr_t>(window);
+}
+
+inline HHOOK ToHhook(HookHandle hook) {
+    return reinterpret_cast<HHOOK>(hook);
+}
+inline HookHandle ToHookHandle(HHOOK hook) {
+    return reinterpret_cast<std::uintptr_t>(hook);
+}
+
+inline IconHandle ToIconHandle(HICON icon) {
+    return reinterpret_cast<std::uintptr_t>(icon);
+}
+
+}  // namespace kursomat::win32

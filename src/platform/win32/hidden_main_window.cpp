@@ -1,0 +1,88 @@
+#include "platform/win32/hidden_main_window.h"
+
+#include "platform/win32/dpi_scale.h"
+#include "platform/win32/handle_cast.h"
+#include "platform/win32/window_proc_thunk.h"
+
+namespace kursomat::win32 {
+namespace {
+
+constexpr wchar_t kClassName[] = L"KursomatMainWindow";
+
+void RegisterMainWindowClass(HINSTANCE instance) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = &WindowProcThunk<HiddenMainWindow>;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = kClassName;
+    RegisterClassExW(&windowClass);  // fails harmlessly when a window before registered it
+}
+
+}  // namespace
+
+HiddenMainWindow::HiddenMainWindow(HINSTANCE instance, MainWindowEvents& events)
+    : events_(events), taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {
+    RegisterMainWindowClass(instance);
+    window_ = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, L"Kursomat", WS_OVERLAPPED, 0, 0, 0, 0,
+                              nullptr, nullptr, instance, this);
+}
+
+HiddenMainWindow::~HiddenMainWindow() {
+    if (window_ != nullptr) DestroyWindow(window_);
+}
+
+WindowHandle HiddenMainWindow::Handle() const {
+    return ToWindowHandle(window_);
+}
+
+void HiddenMainWindow::Hide() {
+    ShowWindow(window_, SW_HIDE);
+}
+
+void HiddenMainWindow::Unload() {
+    if (window_ != nullptr) DestroyWindow(window_);
+}
+
+double HiddenMainWindow::TwipsPerPixelX() const {
+    return TwipsPerPixel(WindowDpi(window_));
+}
+
+LRESULT HiddenMainWindow::WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_MOUSEMOVE:
+            OnMouseMove(lParam);
+            return 0;
+        case WM_TIMER:
+            events_.Timer(wParam);
+            return 0;
+        case kStopRequestMessage:
+            events_.StopRequested();
+            return 0;
+        case WM_CLOSE:
+            events_.CloseRequested();
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        case WM_NCDESTROY:
+            window_ = nullptr;
+            break;
+        default:
+            if (message == taskbarCreated_ && taskbarCreated_ != 0) {
+                events_.TaskbarCreated();
+                return 0;
+            }
+            break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void HiddenMainWindow::OnMouseMove(LPARAM position) {
+    // As a window toolkit reports a mouse move: the pixel position in twips.
+    const double twipsPerPixel = TwipsPerPixelX();
+    const auto x = static_cast<short>(LOWORD(position));
+    const auto y = static_cast<short>(HIWORD(position));
+    events_.MouseMove(static_cast<float>(x * twipsPerPixel), static_cast<float>(y * twipsPerPixel));
+}
+
+}  // namespace kursomat::win32

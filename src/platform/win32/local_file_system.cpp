@@ -1,0 +1,59 @@
+#include "platform/win32/local_file_system.h"
+
+#include <windows.h>
+
+#include <array>
+
+#include "platform/win32/scoped_handles.h"
+
+namespace kursomat::win32 {
+namespace {
+
+constexpr DWORD kReadChunk = 64 * 1024;
+
+}  // namespace
+
+bool CountsAsPlainFile(std::uint32_t attributes) {
+    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+    return (attributes &
+            (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
+}
+
+std::filesystem::path LocalFileSystem::ProgramFolder() {
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+        if (length == 0) return {};
+        if (length < name.size()) {
+            name.resize(length);
+            return std::filesystem::path(name).parent_path();
+        }
+        name.resize(name.size() * 2);  // the name was cut short
+    }
+}
+
+bool LocalFileSystem::FileExists(const std::filesystem::path& path) {
+    return CountsAsPlainFile(GetFileAttributesW(path.c_str()));
+}
+
+std::optional<std::string> LocalFileSystem::ReadWholeFile(const std::filesystem::path& path,
+                                                          WhenMissing whenMissing) {
+    const DWORD disposition = whenMissing == WhenMissing::CreateEmpty ? OPEN_ALWAYS : OPEN_EXISTING;
+    // Sharing everything: the program that writes the file must never fail because of us.
+    const UniqueKernelHandle file = OwnFileHandle(CreateFileW(
+        path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return std::nullopt;
+
+    std::string bytes;
+    std::array<char, kReadChunk> chunk;
+    for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(file.get(), chunk.data(), kReadChunk, &read, nullptr)) return std::nullopt;
+        if (read == 0) return bytes;
+        bytes.append(chunk.data(), read);
+    }
+}
+
+}  // namespace kursomat::win32

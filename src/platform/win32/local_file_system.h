@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/file_system.h"
+
+namespace kursomat::win32 {
+
+// A folder, a hidden or a system file does not count as a file of the program's.
+bool CountsAsPlainFile(std::uint32_t attributes);
+
+class LocalFileSystem final : public FileSystem {
+  public:
+    std::filesystem::path ProgramFolder() override;
+    bool FileExists(const std::filesystem::path& path) override;
+    std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
+                                             WhenMissing whenMissing) override;
+};
+
+}  // namespace kursomat::win32

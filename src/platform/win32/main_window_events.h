@@ -1,0 +1,27 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+namespace kursomat::win32 {
+
+// The hot key's callback posts this to the main window to ask for the stop.
+inline constexpr UINT kStopRequestMessage = WM_APP + 1;
+
+// What the hidden main window hears, handed on to the program's logic.
+class MainWindowEvents {
+  public:
+    virtual ~MainWindowEvents() = default;
+    // A mouse move at x, y twips; the tray icon's callback arrives as one, its mouse message
+    // number in the place of x.
+    virtual void MouseMove(float x, float y) = 0;
+    virtual void Timer(std::uintptr_t timerId) = 0;
+    virtual void StopRequested() = 0;
+    // Explorer restarted and made a new taskbar.
+    virtual void TaskbarCreated() = 0;
+    // Someone asked the window to close (it has no frame of its own to be closed from).
+    virtual void CloseRequested() = 0;
+};
+
+}  // namespace kursomat::win32

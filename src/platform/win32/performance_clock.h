@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/clock.h"
+
+namespace kursomat::win32 {
+
+// Seconds since the clock was made, from the performance counter: monotonic and finer than a
+// microsecond.
+class PerformanceClock final : public SecondsClock {
+  public:
+    PerformanceClock();
+    double Seconds() override;
+
+  private:
+    std::int64_t start_ = 0;
+    std::int64_t frequency_ = 1;
+    double last_ = 0.0;
+};
+
+}  // namespace kursomat::win32

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <windows.h>
+
+namespace kursomat::win32 {
+
+// Builds the platform parts and Form1, starts up, and runs the message loop until the main
+// window is gone. Returns the process's exit code.
+int RunProgram(HINSTANCE instance);
+
+}  // namespace kursomat::win32

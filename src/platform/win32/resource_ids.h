@@ -1,0 +1,8 @@
+#pragma once
+// Resource ids, shared by the resource script and the code.
+
+// The program's icon; the lowest id, so that Explorer shows it for the executable.
+#define KURSOMAT_ICON_PROGRAM 1
+// The tray pictures img0 (stopped) and img1 (running).
+#define KURSOMAT_ICON_STOPPED 101
+#define KURSOMAT_ICON_RUNNING 102

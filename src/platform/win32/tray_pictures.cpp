@@ -1,0 +1,30 @@
+#include "platform/win32/tray_pictures.h"
+
+#include "platform/win32/handle_cast.h"
+#include "platform/win32/resource_ids.h"
+
+namespace kursomat::win32 {
+namespace {
+
+// At the size the notification area asks for; the 16-pixel picture is scaled to it.
+UniqueIcon LoadSmallIcon(HINSTANCE instance, int id) {
+    const int side = GetSystemMetrics(SM_CXSMICON);
+    return UniqueIcon(static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_ICON, side, side, LR_DEFAULTCOLOR)));
+}
+
+}  // namespace
+
+TrayPictures::TrayPictures(HINSTANCE instance)
+    : img0_(LoadSmallIcon(instance, KURSOMAT_ICON_STOPPED)),
+      img1_(LoadSmallIcon(instance, KURSOMAT_ICON_RUNNING)) {}
+
+IconHandle TrayPictures::img0() const {
+    return ToIconHandle(img0_.get());
+}
+
+IconHandle TrayPictures::img1() const {
+    return ToIconHandle(img1_.get());
+}
+
+}  // namespace kursomat::win32

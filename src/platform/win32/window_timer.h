@@ -1,0 +1,24 @@
+#pragma once
+
+#include <windows.h>
+
+#include "platform/periodic_timer.h"
+
+namespace kursomat::win32 {
+
+// A WM_TIMER timer of a window, told apart from the window's other timers by its id.
+class WindowTimer final : public PeriodicTimer {
+  public:
+    WindowTimer(HWND window, UINT_PTR id) : window_(window), id_(id) {}
+    ~WindowTimer() override { KillTimer(window_, id_); }
+    WindowTimer(const WindowTimer&) = delete;
+    WindowTimer& operator=(const WindowTimer&) = delete;
+
+    void SetInterval(std::uint32_t milliseconds) override;
+
+  private:
+    HWND window_;
+    UINT_PTR id_;
+};
+
+}  // namespace kursomat::win32

@@ -1,0 +1,171 @@
+// Handlers that run nested inside a wait: a timer tick during a playback, a Stop and a Start inside
+// a playback's wait, a stop while the timeout message is open, and Close in the middle of a run.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/messages.h"
+#include "case_name.h"
+#include "form1_harness.h"
+
+namespace kursomat::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr std::string_view kOneSecondAndTen = "1\r\n10\r\n";
+// The fake seconds clock stands here when a run's first playback begins.
+constexpr double kPlaybackStart = 1000.0;
+
+std::ptrdiff_t CountOf(const Journal& journal, const std::string& entry) {
+    return std::count(journal.begin(), journal.end(), entry);
+}
+
+class NestedCallsTest : public ::testing::Test, public Form1Harness {};
+
+TEST_F(NestedCallsTest, TimerTickDuringPlaybackReturnsAtOnce) {
+    LoadWith(kOneSecondAndTen);
+    WritePack(Pack("7", {R"(<command type="click" time="500"/>)"}));
+    std::ptrdiff_t readsDuringNestedTick = -1;
+    pump.AtTime(kPlaybackStart + 0.1, [&] {
+        WritePack(Pack("8", {R"(<command type="move" x="8" y="8" time="0"/>)"}));
+        const std::ptrdiff_t readsBefore = CountOf(journal, "read data.xml");
+        form.TimerRepet_Timer();
+        readsDuringNestedTick = CountOf(journal, "read data.xml") - readsBefore;
+    });
+
+    form.mnTray_Click(kItemStartStop);
+
+    EXPECT_EQ(readsDuringNestedTick, 0);
+    EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Button(ButtonEvent::LeftDown),
+                                            DesktopEvent::Button(ButtonEvent::LeftUp)));
+    // Once the playback is over, the next tick takes the new pack, once.
+    form.TimerRepet_Timer();
+    form.TimerRepet_Timer();
+    EXPECT_EQ(pointer.events.back(), DesktopEvent::Set(8, 8));
+    EXPECT_EQ(pointer.events.size(), 3u);
+}
+
+TEST_F(NestedCallsTest, StopAndStartInsidePlaybackWaitHandTheDesktopToTheNewRun) {
+    LoadWith(kOneSecondAndTen);
+    WritePack(Pack("7", {R"(<command type="move" x="100" y="0" time="1000"/>)",
+                         R"(<command type="click"/>)"}));
+    std::size_t eventsBeforeNewRun = 0;
+    std::size_t eventsAfterNewRun = 0;
+    pump.AtTime(kPlaybackStart + 0.1, [&] {
+        eventsBeforeNewRun = pointer.events.size();
+        form.mnTray_Click(kItemStartStop);
+        form.mnTray_Click(kItemStartStop);
+        eventsAfterNewRun = pointer.events.size();
+    });
+
+    form.mnTray_Click(kItemStartStop);
+
+    // The new run's first tick plays the pack in full although the old tick is still on the
+    // stack: it glides on to the target and clicks there.
+    ASSERT_GT(eventsAfterNewRun, eventsBeforeNewRun + 2);
+    EXPECT_THAT(std::vector<DesktopEvent>(pointer.events.end() - 3, pointer.events.end()),
+                ElementsAre(DesktopEvent::Set(100, 0), DesktopEvent::Button(ButtonEvent::LeftDown),
+                            DesktopEvent::Button(ButtonEvent::LeftUp)));
+    // The old playback then acts no more: not even the rest of its glide.
+    EXPECT_EQ(pointer.events.size(), eventsAfterNewRun);
+    EXPECT_TRUE(form.State().isRunning);
+    // Only the new run arms the timer.
+    EXPECT_EQ(CountOf(journal, "timer 1000"), 1);
+    EXPECT_EQ(journal.back(), "timer 1000");
+}
+
+// ---- the timeout message -----------------------------------------------------------------------
+
+struct TimeoutCase {
+    const char* name;
+    void (*whileMessageOpen)(Form1Harness&);
+    bool runningAfter;
+    std::ptrdiff_t stops;
+};
+
+class TimeoutMessageTest : public ::testing::TestWithParam<TimeoutCase>, public Form1Harness {};
+
+TEST_P(TimeoutMessageTest, ShowsOnceAndStopsOnlyTheRunStillOn) {
+    LoadWith(kOneSecondAndTen);
+    WritePack(Pack("7"));
+    form.mnTray_Click(kItemStartStop);
+    wallClock.now += 11;
+    messageBoxes.whileShown = [this] { GetParam().whileMessageOpen(*this); };
+    journal.clear();
+
+    form.TimerRepet_Timer();
+
+    EXPECT_THAT(messageBoxes.shown, ElementsAre(messages::kPackTimeout));
+    EXPECT_EQ(form.State().isRunning, GetParam().runningAfter);
+    EXPECT_EQ(CountOf(journal, "tray add stopped"), GetParam().stops);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UserDoings, TimeoutMessageTest,
+    ::testing::Values(TimeoutCase{"Nothing", [](Form1Harness&) {}, false, 1},
+                      TimeoutCase{"TimerTicks", [](Form1Harness& h) { h.form.TimerRepet_Timer(); },
+                                  false, 1},
+                      // The stop that follows the message must not start the run again.
+                      TimeoutCase{"UserStops", [](Form1Harness& h) { h.DoubleClick(); }, false, 1},
+                      // A new run begun meanwhile is not the one that timed out.
+                      TimeoutCase{"UserStopsAndStartsAgain",
+                                  [](Form1Harness& h) {
+                                      h.DoubleClick();
+                                      h.DoubleClick();
+                                  },
+                                  true, 1}),
+    CaseName());
+
+// ---- Close in the middle of a run --------------------------------------------------------------
+
+struct CloseCase {
+    const char* name;
+    std::string_view command;
+    std::vector<DesktopEvent> afterClose;
+};
+
+class CloseDuringPlaybackTest : public ::testing::TestWithParam<CloseCase>, public Form1Harness {};
+
+TEST_P(CloseDuringPlaybackTest, EndsThePlaybackAtOnce) {
+    LoadWith(kOneSecondAndTen);
+    WritePack(Pack("7", {GetParam().command, R"(<command type="click"/>)"}));
+    std::size_t eventsAtClose = 0;
+    pump.AtTime(kPlaybackStart + 0.1, [&] {
+        eventsAtClose = pointer.events.size();
+        form.mnTray_Click(kItemClose);
+    });
+
+    form.mnTray_Click(kItemStartStop);
+
+    const std::vector<DesktopEvent> afterClose(
+        pointer.events.begin() + std::ptrdiff_t(eventsAtClose), pointer.events.end());
+    EXPECT_EQ(afterClose, GetParam().afterClose);
+    // The wait did not run on to the command's end.
+    EXPECT_LT(clock.now, kPlaybackStart + 0.2);
+    EXPECT_EQ(journal.back(), "window unload");
+    EXPECT_EQ(timerRepet.interval, 0u);
+    EXPECT_EQ(CountOf(journal, "hook removed"), 1);
+    // No hook outlives the main window: Alt+X now passes on.
+    keyboardHook.altDown = true;
+    EXPECT_EQ(form.KeyHook().KeyHookProc(0, kWmKeyDown, kVirtualKeyX, 0), 0);
+    EXPECT_EQ(keyboardHook.stopRequests, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CloseDuringPlaybackTest,
+    ::testing::Values(
+        // The button the run holds is let go by the Stop that Close makes; nothing follows.
+        CloseCase{"Pause",
+                  R"(<command type="down" time="5000"/>)",
+                  {DesktopEvent::Button(ButtonEvent::LeftUp)}},
+        // The glide ends where it stands, without the final set.
+        CloseCase{"Glide", R"(<command type="move" x="1000" y="0" time="5000"/>)", {}}),
+    CaseName());
+
+}  // namespace
+}  // namespace kursomat::testing

@@ -1,0 +1,355 @@
+// The run controller: Start, Stop and Close with their steps in order, the repeat tick's change
+// detection and wait timeout, and the repeat period.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/messages.h"
+#include "case_name.h"
+#include "form1_harness.h"
+
+namespace kursomat::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+constexpr std::string_view kHalfSecondAndTen = "0.5\r\n10\r\n";
+
+// ---- transitions -------------------------------------------------------------------------------
+
+struct TransitionCase {
+    const char* name;
+    bool runningBefore;
+    void (*act)(Form1Harness&);
+    std::vector<std::string> journal;
+    bool runningAfter;
+};
+
+class TransitionTest : public ::testing::TestWithParam<TransitionCase>, public Form1Harness {};
+
+TEST_P(TransitionTest, RunsItsStepsInOrder) {
+    const TransitionCase& c = GetParam();
+    LoadWith(kHalfSecondAndTen);
+    WritePack(Pack("7"));
+    if (c.runningBefore) form.mnTray_Click(kItemStartStop);
+    journal.clear();
+
+    c.act(*this);
+
+    EXPECT_THAT(journal, ElementsAreArray(c.journal));
+    EXPECT_EQ(form.State().isRunning, c.runningAfter);
+    EXPECT_EQ(form.menuTray()[kItemStartStop], c.runningAfter ? kCaptionStop : kCaptionStart);
+    EXPECT_EQ(timerRepet.interval, c.runningAfter ? 500u : 0u);
+    if (!c.runningAfter) {
+        EXPECT_EQ(form.State().lastPackId, 0);
+    }
+}
+
+const std::vector<std::string> kStopSteps = {"tray add stopped", "tray modify stopped", "timer 0",
+                                             "hook removed"};
+
+std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controller, TransitionTest,
+    ::testing::Values(
+        TransitionCase{"Start",
+                       false,
+                       [](Form1Harness& h) { h.form.mnTray_Click(kItemStartStop); },
+                       {"tray add running", "tray modify running", "hook set", "countdown shown",
+                        "countdown closed", "read data.xml", "timer 500"},
+                       true},
+        TransitionCase{"Stop", true, [](Form1Harness& h) { h.form.mnTray_Click(kItemStartStop); },
+                       kStopSteps, false},
+        TransitionCase{"StopDuringCountdown",
+                       false,
+                       [](Form1Harness& h) {
+                           h.countdownWindow.whileShown = [&h] {
+                               h.form.mnTray_Click(kItemStartStop);
+                           };
+                           h.form.mnTray_Click(kItemStartStop);
+                       },
+                       // Nothing is read or played, and the timer is never armed.
+                       {"tray add running", "tray modify running", "hook set", "countdown shown",
+                        "tray add stopped", "tray modify stopped", "timer 0", "countdown closed",
+                        "hook removed"},
+                       false},
+        TransitionCase{"TickWhileRunning",
+                       true,
+                       [](Form1Harness& h) { h.form.TimerRepet_Timer(); },
+                       {"read data.xml"},
+                       true},
+        TransitionCase{"TickWhileStopped",
+                       false,
+                       [](Form1Harness& h) { h.form.TimerRepet_Timer(); },
+                       {"timer 0"},
+                       false},
+        TransitionCase{
+            "SeparatorItem", true, [](Form1Harness& h) { h.form.mnTray_Click(1); }, {}, true},
+        TransitionCase{"StopRequestWhileRunning", true,
+                       [](Form1Harness& h) { h.form.StopRequested(); }, kStopSteps, false},
+        // A stop request never starts a run.
+        TransitionCase{"StopRequestWhileStopped",
+                       false,
+                       [](Form1Harness& h) { h.form.StopRequested(); },
+                       {},
+                       false},
+        TransitionCase{"CloseWhileStopped",
+                       false,
+                       [](Form1Harness& h) { h.form.mnTray_Click(kItemClose); },
+                       {"tray delete", "window unload"},
+                       false},
+        TransitionCase{"CloseWhileRunning", true,
+                       [](Form1Harness& h) { h.form.mnTray_Click(kItemClose); },
+                       Joined({kStopSteps, {"tray delete", "window unload"}}), false},
+        TransitionCase{"CloseDuringCountdown",
+                       false,
+                       [](Form1Harness& h) {
+                           h.countdownWindow.whileShown = [&h] { h.form.mnTray_Click(kItemClose); };
+                           h.form.mnTray_Click(kItemStartStop);
+                       },
+                       {"tray add running", "tray modify running", "hook set", "countdown shown",
+                        "tray add stopped", "tray modify stopped", "timer 0", "countdown closed",
+                        "hook removed", "tray delete", "window unload"},
+                       false}),
+    CaseName());
+
+class RunControllerTest : public ::testing::Test, public Form1Harness {};
+
+TEST_F(RunControllerTest, CountdownFindsTheRunOnAndTheFirstTickPlaysRightAfterIt) {
+    LoadWith(kHalfSecondAndTen);
+    WritePack(Pack("7", {R"(<command type="move" x="3" y="4" time="0"/>)"}));
+    std::string stateDuringCountdown;
+    countdownWindow.whileShown = [&] {
+        stateDuringCountdown = StateLine();
+        EXPECT_EQ(keyboardHook.hookedWindow, FakeMainWindow::kHandle);
+        EXPECT_TRUE(pointer.events.empty());
+    };
+
+    form.mnTray_Click(kItemStartStop);
+
+    EXPECT_EQ(stateDuringCountdown, "state running, caption Stop");
+    EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(3, 4)));
+    EXPECT_EQ(form.State().lastPackId, 7);
+    EXPECT_EQ(form.State().lastPackTime, wallClock.now);
+    ASSERT_EQ(form.State().commandList->size(), 1u);
+}
+
+TEST_F(RunControllerTest, CaptionReadsStopDuringCountdownAndPlayback) {
+    LoadWith(kHalfSecondAndTen);
+    WritePack(Pack("7", {R"(<command type="click" time="100"/>)"}));
+    std::vector<std::u16string> seen;
+    countdownWindow.whileShown = [&] { seen.push_back(form.menuTray()[kItemStartStop]); };
+    pump.AtPump(pump.pumps + 1, [&] { seen.push_back(form.menuTray()[kItemStartStop]); });
+
+    form.mnTray_Click(kItemStartStop);
+    form.mnTray_Click(kItemStartStop);
+
+    EXPECT_THAT(seen, ElementsAre(kCaptionStop, kCaptionStop));
+    EXPECT_THAT(form.menuTray(), ElementsAre(u"Старт", u"-", u"Закрыть"));
+}
+
+TEST_F(RunControllerTest, StartAgainAfterStopPlaysTheSamePackAgain) {
+    LoadWith(kHalfSecondAndTen);
+    WritePack(Pack("7", {R"(<command type="move" x="3" y="4" time="0"/>)"}));
+
+    form.mnTray_Click(kItemStartStop);
+    form.mnTray_Click(kItemStartStop);
+    form.mnTray_Click(kItemStartStop);
+
+    EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(3, 4), DesktopEvent::Set(3, 4)));
+}
+
+TEST_F(RunControllerTest, LastPackTimeSurvivesStopSoTheNextRunTimesOutAtOnce) {
+    LoadWith(kHalfSecondAndTen);
+    WritePack(Pack("7"));
+    form.mnTray_Click(kItemStartStop);
+    const std::int64_t seen = wallClock.now;
+    form.mnTray_Click(kItemStartStop);
+    EXPECT_EQ(form.State().lastPackTime, seen);
+    WritePack(Pack("0"));
+    wallClock.now += 11;
+
+    form.mnTray_Click(kItemStartStop);
+
+    EXPECT_THAT(messageBoxes.shown, ElementsAre(messages::kPackTimeout));
+    EXPECT_FALSE(form.State().isRunning);
+    EXPECT_EQ(timerRepet.interval, 0u);
+}
+
+// ---- the tick ---------------------------------------------------------------------------------
+
+// One tick: what data.xml holds then (nullopt: it cannot be read), how far the wall clock moved
+// since the tick before, and what the tick does.
+struct TickStep {
+    std::optional<std::string> packFile;
+    std::int64_t secondsLater;
+    bool plays;
+    bool timesOut;
+};
+
+struct TickCase {
+    const char* name;
+    float waitSeconds;
+    std::vector<TickStep> steps;  // the first is Start's own tick
+};
+
+// Each pack moves the pointer to (id, 0), so what was played shows where the pointer went.
+std::string MovePack(int id) {
+    const std::string move =
+        "<command type=\"move\" x=\"" + std::to_string(id) + "\" y=\"0\" time=\"0\"/>";
+    return Pack(std::to_string(id), {move});
+}
+
+class TickTest : public ::testing::TestWithParam<TickCase>, public Form1Harness {};
+
+TEST_P(TickTest, PlaysEachNewPackOnceAndTimesOutOnTheWallClock) {
+    const TickCase& c = GetParam();
+    LoadWith("1\r\n" + std::to_string(c.waitSeconds) + "\r\n");
+
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+        SCOPED_TRACE("tick " + std::to_string(i + 1));
+        const TickStep& step = c.steps[i];
+        files.Put(kPackFileName, step.packFile);
+        wallClock.now += step.secondsLater;
+        const std::size_t eventsBefore = pointer.events.size();
+        const std::size_t messagesBefore = messageBoxes.shown.size();
+
+        if (i == 0) {
+            form.mnTray_Click(kItemStartStop);
+        } else {
+            form.TimerRepet_Timer();
+        }
+
+        EXPECT_EQ(pointer.events.size() > eventsBefore, step.plays);
+        EXPECT_EQ(messageBoxes.shown.size() > messagesBefore, step.timesOut);
+        // A timeout ends the run; no tick comes after it.
+        EXPECT_EQ(form.State().isRunning, !step.timesOut);
+    }
+    for (const std::u16string& message : messageBoxes.shown) {
+        EXPECT_EQ(message, messages::kPackTimeout);
+    }
+}
+
+const std::string kNoId = "<commands/>\r\n";
+const std::string kIdBeyond32Bits = Pack("99999999999");
+
+INSTANTIATE_TEST_SUITE_P(
+    Packs, TickTest,
+    ::testing::Values(TickCase{"NewIdPlayedOnceSameIdNever",
+                               10,
+                               {{MovePack(7), 0, true, false},
+                                {MovePack(7), 1, false, false},
+                                {MovePack(8), 1, true, false},
+                                {MovePack(8), 1, false, false}}},
+                      TickCase{"IdZeroAtStartNotPlayed",
+                               10,
+                               {{MovePack(0), 0, false, false}, {kNoId, 1, false, false}}},
+                      TickCase{"ChangeToZeroIsANewPack",
+                               10,
+                               {{MovePack(7), 0, true, false}, {MovePack(0), 1, true, false}}},
+                      TickCase{"NoTimeoutBeforeAnyPackWasSeen",
+                               10,
+                               {{MovePack(0), 0, false, false}, {MovePack(0), 1000, false, false}}},
+                      // An unreadable data.xml or an id beyond 32 bits is a tick without a new
+                      // pack: nothing is played, the last id stays, and the wait goes on.
+                      TickCase{"UnreadableFileIsATickWithoutNewPack",
+                               10,
+                               {{MovePack(7), 0, true, false},
+                                {std::nullopt, 5, false, false},
+                                {MovePack(7), 1, false, false},
+                                {std::nullopt, 5, false, true}}},
+                      TickCase{"IdBeyond32BitsIsATickWithoutNewPack",
+                               10,
+                               {{MovePack(7), 0, true, false},
+                                {kIdBeyond32Bits, 10, false, false},
+                                {MovePack(7), 0, false, false},
+                                {kIdBeyond32Bits, 1, false, true}}}),
+    CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Timeout, TickTest,
+    ::testing::Values(TickCase{"ElapsedEqualToWaitDoesNotTimeOut",
+                               10,
+                               {{MovePack(7), 0, true, false},
+                                {MovePack(7), 10, false, false},
+                                {MovePack(7), 1, false, true}}},
+                      TickCase{"NewPackRestartsTheWait",
+                               10,
+                               {{MovePack(7), 0, true, false},
+                                {MovePack(8), 10, true, false},
+                                {MovePack(8), 10, false, false},
+                                {MovePack(8), 1, false, true}}},
+                      TickCase{"ClockSetBackCounts",
+                               10,
+                               {{MovePack(7), 0, true, false},
+                                {MovePack(7), -10, false, false},
+                                {MovePack(7), -1, false, true}}},
+                      TickCase{"FractionalWait",
+                               10.5f,
+                               {{MovePack(7), 0, true, false},
+                                {MovePack(7), 10, false, false},
+                                {MovePack(7), 1, false, true}}},
+                      TickCase{"NegativeWaitTimesOutAtTheFirstTickWithoutNewId",
+                               -1,
+                               {{MovePack(7), 0, true, false}, {MovePack(7), 0, false, true}}}),
+    CaseName());
+
+// ---- the repeat period ------------------------------------------------------------------------
+
+struct PeriodCase {
+    const char* name;
+    const char* repeatSeconds;
+    std::uint32_t interval;
+};
+
+class PeriodTest : public ::testing::TestWithParam<PeriodCase>, public Form1Harness {};
+
+TEST_P(PeriodTest, StartArmsTheTimerWithTheRoundedPeriod) {
+    LoadWith(std::string(GetParam().repeatSeconds) + "\r\n10\r\n");
+    WritePack(Pack("7"));
+
+    form.mnTray_Click(kItemStartStop);
+
+    EXPECT_EQ(journal.back(), "timer " + std::to_string(GetParam().interval));
+    EXPECT_EQ(timerRepet.interval, GetParam().interval);
+    EXPECT_TRUE(form.State().isRunning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Periods, PeriodTest,
+    ::testing::Values(PeriodCase{"HalfSecond", "0,5", 500},
+                      // 1/16 s and 3/16 s are 62.5 and 187.5 ms exactly: halves go to even.
+                      PeriodCase{"HalfDown", "0.0625", 62}, PeriodCase{"HalfUp", "0.1875", 188},
+                      PeriodCase{"RoundsToZero", "0.0001", 0}, PeriodCase{"Negative", "-5", 0},
+                      PeriodCase{"LongestOf16Bits", "65.535", 65535},
+                      PeriodCase{"Beyond16Bits", "65.536", 65536},
+                      PeriodCase{"TenMinutes", "600", 600000},
+                      // Beyond what the system timer takes: the longest period it does take.
+                      PeriodCase{"Beyond31Bits", "3000000", 2147483647},
+                      PeriodCase{"Huge", "1e30", 2147483647}),
+    CaseName());
+
+TEST_F(RunControllerTest, PeriodOfZeroMillisecondsPlaysTheFirstTickAndStaysRunningWithoutTicks) {
+    LoadWith("0.0001\r\n10\r\n");
+    WritePack(MovePack(7));
+
+    form.mnTray_Click(kItemStartStop);
+
+    EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(7, 0)));
+    EXPECT_TRUE(form.State().isRunning);
+    EXPECT_EQ(timerRepet.interval, 0u);
+    EXPECT_TRUE(messageBoxes.shown.empty());
+}
+
+}  // namespace
+}  // namespace kursomat::testing

@@ -1,0 +1,154 @@
+// Start-up: the single-instance test, the two file checks, INI.txt's settings, and the tray icon
+// shown only once everything passed.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/messages.h"
+#include "app/settings.h"
+#include "case_name.h"
+#include "form1_harness.h"
+
+namespace kursomat::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+enum class FileState { Missing, Unreadable, Present };
+
+struct StartUpCase {
+    const char* name;
+    FileState settingsFile;
+    std::string settings;
+    FileState packFile;
+    std::optional<std::u16string_view> message;  // nullopt: start-up accepted
+    float repeatSeconds;
+    float waitSeconds;
+};
+
+void PutFile(FakeFiles& files, std::u16string_view name, FileState state, std::string bytes) {
+    if (state == FileState::Present) files.Put(name, std::move(bytes));
+    if (state == FileState::Unreadable) files.Put(name, std::nullopt);
+}
+
+class StartUpTest : public ::testing::TestWithParam<StartUpCase>, public Form1Harness {};
+
+TEST_P(StartUpTest, ReportsOrShowsTheIcon) {
+    const StartUpCase& c = GetParam();
+    PutFile(files, kSettingsFileName, c.settingsFile, c.settings);
+    PutFile(files, kPackFileName, c.packFile, Pack("1"));
+
+    const bool accepted = form.Load();
+
+    EXPECT_EQ(accepted, !c.message.has_value());
+    std::vector<std::u16string> expectedMessages;
+    if (c.message) expectedMessages.emplace_back(*c.message);
+    EXPECT_EQ(messageBoxes.shown, expectedMessages);
+    EXPECT_EQ(form.State().repeatSeconds, c.repeatSeconds);
+    EXPECT_EQ(form.State().waitSeconds, c.waitSeconds);
+    // The icon object is set up in every case that gets past the single-instance test.
+    EXPECT_EQ(form.cTray().hwnd, FakeMainWindow::kHandle);
+    EXPECT_EQ(form.cTray().Icon, kImg0);
+    EXPECT_EQ(form.cTray().ToolTipText, kTipStopped);
+    const auto trayCalls = std::count_if(
+        journal.begin(), journal.end(), [](const std::string& e) { return e.starts_with("tray"); });
+    const auto unloads = std::count(journal.begin(), journal.end(), "window unload");
+    if (accepted) {
+        // The icon comes last, after every check.
+        EXPECT_EQ(trayCalls, 1);
+        EXPECT_EQ(journal.back(), "tray add stopped");
+        EXPECT_EQ(unloads, 0);
+    } else {
+        EXPECT_EQ(trayCalls, 0);
+        EXPECT_EQ(unloads, 1);
+        EXPECT_EQ(journal.back(), "window unload");
+    }
+}
+
+constexpr std::u16string_view kSettingsMissing = messages::kSettingsFileMissing;
+constexpr std::u16string_view kPackMissing = messages::kPackFileMissing;
+constexpr std::u16string_view kNoSettings = messages::kSettingsUnreadable;
+constexpr FileState kPresent = FileState::Present;
+
+INSTANTIATE_TEST_SUITE_P(Files, StartUpTest,
+                         ::testing::Values(StartUpCase{"BothMissing", FileState::Missing, "",
+                                                       FileState::Missing, kSettingsMissing, 0, 0},
+                                           StartUpCase{"PackFileMissing", kPresent, "5\r\n60\r\n",
+                                                       FileState::Missing, kPackMissing, 0, 0},
+                                           StartUpCase{"SettingsUnreadable", FileState::Unreadable,
+                                                       "", kPresent, kNoSettings, 0, 0},
+                                           StartUpCase{"PackFileUnreadableStillExists", kPresent,
+                                                       "5\r\n60\r\n", FileState::Unreadable,
+                                                       std::nullopt, 5, 60}),
+                         CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, StartUpTest,
+    ::testing::Values(
+        StartUpCase{"WholeNumbers", kPresent, "5\r\n60\r\n", kPresent, std::nullopt, 5, 60},
+        StartUpCase{"DecimalComma", kPresent, "0,5\r\n30", kPresent, std::nullopt, 0.5f, 30},
+        StartUpCase{"ThirdLineIgnored", kPresent, "2.5\r\n1,5\r\nanything", kPresent, std::nullopt,
+                    2.5f, 1.5f},
+        StartUpCase{"TextAfterNumbers", kPresent, "5 s\r\n60 s", kPresent, std::nullopt, 5, 60},
+        StartUpCase{"SecondCommaEndsNumber", kPresent, "1,5,3\r\n2", kPresent, std::nullopt, 1.5f,
+                    2},
+        StartUpCase{"NegativePeriod", kPresent, "-5\r\n10", kPresent, std::nullopt, -5, 10},
+        StartUpCase{"SecondLineEmpty", kPresent, "5\r\n", kPresent, kNoSettings, 5, 0},
+        StartUpCase{"LineFeedsOnly", kPresent, "5\n60", kPresent, kNoSettings, 0, 0},
+        StartUpCase{"ZeroWait", kPresent, "5\r\n0", kPresent, kNoSettings, 5, 0},
+        StartUpCase{"Empty", kPresent, "", kPresent, kNoSettings, 0, 0},
+        StartUpCase{"ByteOrderMark", kPresent,
+                    "\xEF\xBB\xBF"
+                    "5\r\n60",
+                    kPresent, kNoSettings, 0, 60}),
+    CaseName());
+
+class StartUpOrderTest : public ::testing::Test, public Form1Harness {};
+
+TEST_F(StartUpOrderTest, SecondCopyEndsSilently) {
+    singleInstance.anotherCopy = true;
+    files.Put(kSettingsFileName, "5\r\n60\r\n");
+    WritePack(Pack("1"));
+
+    EXPECT_FALSE(form.Load());
+
+    // No message, nothing read, no icon: only the window goes.
+    EXPECT_THAT(journal, ElementsAre("window unload"));
+}
+
+TEST_F(StartUpOrderTest, AcceptedStartUpChecksBeforeItShowsTheStoppedIcon) {
+    files.Put(kSettingsFileName, "5\r\n60\r\n");
+    WritePack(Pack("1"));
+    pump.AtPump(1, [this] { journal.push_back("pump"); });
+
+    ASSERT_TRUE(form.Load());
+
+    // data.xml is only tested for existence, never read, at start-up.
+    EXPECT_THAT(journal, ElementsAre("window hide", "pump", "exists INI.txt", "exists data.xml",
+                                     "read INI.txt", "tray add stopped"));
+    EXPECT_EQ(pump.pumps, 1);
+    EXPECT_EQ(form.cTray().Record().hWnd, FakeMainWindow::kHandle);
+    EXPECT_THAT(form.menuTray(), ElementsAre(u"Старт", u"-", u"Закрыть"));
+    EXPECT_FALSE(form.State().isRunning);
+    EXPECT_EQ(form.State().lastPackTime, 0);
+    EXPECT_EQ(timerRepet.interval, 0u);
+}
+
+TEST_F(StartUpOrderTest, TaskbarRestartDuringTheStartUpMessageShowsNoIcon) {
+    WritePack(Pack("1"));
+    messageBoxes.whileShown = [this] { form.TaskbarCreated(); };
+
+    EXPECT_FALSE(form.Load());
+
+    EXPECT_THAT(messageBoxes.shown, ElementsAre(messages::kSettingsFileMissing));
+    EXPECT_TRUE(std::none_of(journal.begin(), journal.end(),
+                             [](const std::string& e) { return e.starts_with("tray"); }));
+}
+
+}  // namespace
+}  // namespace kursomat::testing

@@ -1,0 +1,14 @@
+#pragma once
+// Lets a failing expectation print a command record as its four fields.
+
+#include <ostream>
+
+#include "script/command_file.h"
+
+namespace kursomat {
+
+inline void PrintTo(const CommandItem& item, std::ostream* out) {
+    *out << "(" << item.code << ", " << item.x << ", " << item.y << ", " << item.time << ")";
+}
+
+}  // namespace kursomat

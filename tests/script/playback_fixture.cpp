@@ -1,0 +1,38 @@
+#include "playback_fixture.h"
+
+#include <algorithm>
+
+namespace kursomat::testing {
+
+int WaitRecorder::Count(WaitKind kind) const {
+    return static_cast<int>(std::ranges::count(requests, kind, &Request::kind));
+}
+
+void PrintTo(const WaitRecorder::Request& request, std::ostream* out) {
+    *out << (request.kind == WaitKind::Step ? "step " : "pause ") << request.milliseconds << " ms";
+}
+
+void PumpTimeline::PumpMessages() {
+    TakePointerEvents();
+    entries_.emplace_back("pump");
+    pump_.PumpMessages();
+}
+
+void PumpTimeline::SleepUntilMessageOr(double endSeconds) {
+    TakePointerEvents();
+    entries_.emplace_back("sleep");
+    pump_.SleepUntilMessageOr(endSeconds);
+}
+
+std::vector<std::string> PumpTimeline::Entries() {
+    TakePointerEvents();
+    return entries_;
+}
+
+void PumpTimeline::TakePointerEvents() {
+    for (; eventsTaken_ < pointer_.events.size(); ++eventsTaken_) {
+        entries_.push_back(ToString(pointer_.events[eventsTaken_]));
+    }
+}
+
+}  // namespace kursomat::testing

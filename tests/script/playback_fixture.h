@@ -1,0 +1,91 @@
+#pragma once
+// A playback against the fakes: a recording pointer, a fake clock that only the waits move on,
+// the program's own pumping waits, and records of the waits and of the pumps between pointer
+// events.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "fake_desktop.h"
+#include "script/playback.h"
+#include "script/pumping_wait.h"
+
+namespace kursomat::testing {
+
+class FakeRun final : public PlaybackRun {
+public:
+    bool IsRunning() const override { return running; }
+    bool MayAct() const override { return mayAct; }
+
+    bool running = true;
+    bool mayAct = true;
+};
+
+// Records each wait the playback asks for, then lets the real waits run it.
+class WaitRecorder final : public PlaybackWaits {
+public:
+    struct Request {
+        WaitKind kind;
+        std::int32_t milliseconds;
+        friend bool operator==(const Request&, const Request&) = default;
+    };
+
+    explicit WaitRecorder(PlaybackWaits& waits) : waits_(waits) {}
+
+    void Wait(WaitKind kind, std::int32_t milliseconds,
+              const std::function<bool()>& endEarly) override {
+        requests.push_back({kind, milliseconds});
+        waits_.Wait(kind, milliseconds, endEarly);
+    }
+
+    int Count(WaitKind kind) const;
+
+    std::vector<Request> requests;
+
+private:
+    PlaybackWaits& waits_;
+};
+
+void PrintTo(const WaitRecorder::Request& request, std::ostream* out);
+
+// One ordered log of what reached the desktop and of every pump and sleep, as "set(x,y)",
+// "left-down", ..., "pump", "sleep".
+class PumpTimeline final : public MessagePump {
+public:
+    PumpTimeline(const RecordingPointer& pointer, MessagePump& pump)
+        : pointer_(pointer), pump_(pump) {}
+
+    void PumpMessages() override;
+    void SleepUntilMessageOr(double endSeconds) override;
+
+    std::vector<std::string> Entries();
+
+private:
+    void TakePointerEvents();
+
+    const RecordingPointer& pointer_;
+    MessagePump& pump_;
+    std::size_t eventsTaken_ = 0;
+    std::vector<std::string> entries_;
+};
+
+class PlaybackTest : public ::testing::Test {
+protected:
+    void Play(const CommandList& commands) { PlayCommands(commands, run, pointer, recorder); }
+    double Elapsed() const { return clock.now - startSeconds; }
+
+    RecordingPointer pointer;
+    FakeClock clock;
+    const double startSeconds = clock.now;
+    ScriptedPump scripted{clock};
+    PumpTimeline timeline{pointer, scripted};
+    PumpingWaits waits{clock, timeline};
+    WaitRecorder recorder{waits};
+    FakeRun run;
+};
+
+}  // namespace kursomat::testing

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "case_name.h"
+#include "script/text_rules.h"
+
+namespace kursomat {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+
+// nullopt in `expected` stands for the overflow failure.
+struct RoundCase {
+    const char* name;
+    double value;
+    std::optional<std::int32_t> expected;
+};
+
+class RoundToLongTest : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundToLongTest, RoundsHalfToEvenWithin32Bits) {
+    EXPECT_EQ(RoundToLong(GetParam().value), GetParam().expected);
+}
+
+const RoundCase kLongCases[] = {
+    {"HalfGoesToEvenZero", 0.5, 0},
+    {"HalfGoesUpToEvenTwo", 1.5, 2},
+    {"HalfGoesDownToEvenTwo", 2.5, 2},
+    {"HalfGoesUpToEvenFour", 3.5, 4},
+    {"NegativeHalfGoesToZero", -0.5, 0},
+    {"NegativeHalfGoesToMinusTwo", -1.5, -2},
+    {"NegativeHalfGoesUpToMinusTwo", -2.5, -2},
+    {"JustBelowAHalf", 0.49999999999999994, 0},
+    {"BelowAHalf", 2.4, 2},
+    {"AboveAHalf", 2.6, 3},
+    {"NegativeAboveAHalf", -2.6, -3},
+    {"Whole", -7.0, -7},
+    {"LargestBelowHalf", 2147483647.4, 2147483647},
+    {"LargestPlusAHalfOverflows", 2147483647.5, std::nullopt},
+    {"SmallestMinusAHalf", -2147483648.5, std::numeric_limits<std::int32_t>::min()},
+    {"SmallestMinusMoreThanAHalfOverflows", -2147483648.6, std::nullopt},
+    {"BelowTheSmallestByAWholeAndAHalfOverflows", -2147483649.5, std::nullopt},
+    {"HugeOverflows", 1e300, std::nullopt},
+    {"InfinityOverflows", kInfinity, std::nullopt},
+    {"MinusInfinityOverflows", -kInfinity, std::nullopt},
+    {"NotANumberOverflows", kNotANumber, std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoundToLongTest, ::testing::ValuesIn(kLongCases), CaseName());
+
+class RoundToIntegerTest : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundToIntegerTest, RoundsHalfToEvenWithin16Bits) {
+    const std::optional<std::int16_t> rounded = RoundToInteger(GetParam().value);
+    const std::optional<std::int32_t> widened =
+        rounded ? std::optional<std::int32_t>(*rounded) : std::nullopt;
+    EXPECT_EQ(widened, GetParam().expected);
+}
+
+const RoundCase kIntegerCases[] = {
+    {"HalfGoesToEvenZero", 0.5, 0},
+    {"HalfGoesUpToEvenTwo", 1.5, 2},
+    {"NegativeHalfGoesToMinusTwo", -1.5, -2},
+    {"NegativeHalfGoesUpToMinusTwo", -2.5, -2},
+    {"LargestBelowHalf", 32767.4, 32767},
+    {"LargestMinusAHalf", 32766.5, 32766},
+    {"LargestPlusAHalfOverflows", 32767.5, std::nullopt},
+    {"SmallestMinusAHalf", -32768.5, -32768},
+    {"SmallestPlusAHalf", -32767.5, -32768},
+    {"SmallestMinusMoreThanAHalfOverflows", -32768.6, std::nullopt},
+    {"FitsInLongButNotInInteger", 40000.0, std::nullopt},
+    {"InfinityOverflows", kInfinity, std::nullopt},
+    {"NotANumberOverflows", kNotANumber, std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoundToIntegerTest, ::testing::ValuesIn(kIntegerCases), CaseName());
+
+}  // namespace
+}  // namespace kursomat

@@ -1,0 +1,50 @@
+#pragma once
+// A countdown window whose modal showing runs scripted seconds until it is destroyed.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/countdown_window.h"
+
+namespace kursomat::testing {
+
+class ScriptedCountdownWindow final : public CountdownWindow {
+  public:
+    void Create(std::u16string_view count) override {
+        exists = true;
+        topmost = false;
+        ++creations;
+        counts.emplace_back(count);
+    }
+    void MakeTopmost() override { topmost = exists; }
+    void SetCount(std::u16string_view count) override { counts.emplace_back(count); }
+    // Calls onSecond with 1, 2, ... while the window exists, at most maxSeconds times.
+    void RunModal() override {
+        ++modalRuns;
+        for (int second = 1; exists && second <= maxSeconds; ++second) {
+            ++secondsRun;
+            if (onSecond) onSecond(second);
+        }
+    }
+    void Destroy() override {
+        if (exists) ++destructions;
+        exists = false;
+        topmost = false;
+    }
+
+    std::function<void(int second)> onSecond;
+    int maxSeconds = 100;
+
+    bool exists = false;
+    bool topmost = false;
+    // Every text the box showed, across showings: the one at Create, then each SetCount.
+    std::vector<std::u16string> counts;
+    int creations = 0;
+    int destructions = 0;
+    int modalRuns = 0;
+    int secondsRun = 0;
+};
+
+}  // namespace kursomat::testing

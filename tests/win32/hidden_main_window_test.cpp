@@ -1,0 +1,86 @@
+#include "platform/win32/hidden_main_window.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/win32/low_level_keyboard_hook.h"
+#include "platform/win32/window_timer.h"
+#include "recording_events.h"
+#include "shell/tray_notification.h"
+#include "thread_queue.h"
+
+namespace kursomat::win32 {
+namespace {
+
+class HiddenMainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_NE(window_.Hwnd(), nullptr); }
+    // Destroyed here, so that its WM_QUIT does not reach the next test.
+    void TearDown() override {
+        window_.Unload();
+        testing::DiscardPendingMessages();
+    }
+
+    testing::RecordingEvents events_;
+    HiddenMainWindow window_{GetModuleHandleW(nullptr), events_};
+};
+
+TEST_F(HiddenMainWindowTest, IsNeverShown) {
+    EXPECT_FALSE(IsWindowVisible(window_.Hwnd()));
+    window_.Hide();
+    EXPECT_FALSE(IsWindowVisible(window_.Hwnd()));
+    EXPECT_EQ(GetParent(window_.Hwnd()), nullptr) << "a top-level window hears broadcasts";
+}
+
+TEST_F(HiddenMainWindowTest, TrayCallbackDecodesToItsMouseMessage) {
+    struct Case {
+        LPARAM mouseMessage;
+        std::int16_t code;
+    };
+    const Case cases[] = {{WM_MOUSEMOVE, 0}, {WM_LBUTTONDBLCLK, 3}, {WM_RBUTTONUP, 5}};
+    for (const Case& c : cases) {
+        events_.mouseMoves.clear();
+        SendMessageW(window_.Hwnd(), WM_MOUSEMOVE, 0, c.mouseMessage);
+        ASSERT_EQ(events_.mouseMoves.size(), 1u);
+        EXPECT_EQ(events_.mouseMoves[0].y, 0.0f);
+        EXPECT_EQ(MouseCodeFromTwips(events_.mouseMoves[0].x, window_.TwipsPerPixelX()), c.code)
+            << "mouse message " << c.mouseMessage;
+    }
+}
+
+TEST_F(HiddenMainWindowTest, ShellAndHotKeyMessagesReachTheirHandlers) {
+    SendMessageW(window_.Hwnd(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_EQ(events_.taskbarsCreated, 1);
+
+    LowLevelKeyboardHook().PostStopRequest(window_.Handle());
+    EXPECT_EQ(events_.stopRequests, 0) << "the request is posted, not sent";
+    EXPECT_TRUE(testing::DispatchUntil([&] { return events_.stopRequests == 1; }));
+
+    SendMessageW(window_.Hwnd(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(events_.closeRequests, 1);
+    EXPECT_TRUE(IsWindow(window_.Hwnd())) << "closing is the program's decision";
+}
+
+TEST_F(HiddenMainWindowTest, TimersTickUntilDisarmed) {
+    constexpr UINT_PTR kId = 5;
+    WindowTimer timer(window_.Hwnd(), kId);
+    timer.SetInterval(10);
+    ASSERT_TRUE(testing::DispatchUntil([&] { return events_.timers.size() >= 2; }));
+    EXPECT_EQ(events_.timers[0], kId);
+
+    timer.SetInterval(0);
+    testing::DiscardPendingMessages();
+    events_.timers.clear();
+    testing::DispatchUntil([] { return false; }, 0.2);
+    EXPECT_TRUE(events_.timers.empty());
+}
+
+TEST_F(HiddenMainWindowTest, UnloadDestroysTheWindowAndEndsTheMessageLoop) {
+    const HWND hwnd = window_.Hwnd();
+    window_.Unload();
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(window_.Handle(), WindowHandle{0});
+    EXPECT_EQ(testing::TakeQuit(), WPARAM{0});
+}
+
+}  // namespace
+}  // namespace kursomat::win32

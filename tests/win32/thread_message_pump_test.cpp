@@ -1,0 +1,96 @@
+#include "platform/win32/thread_message_pump.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <thread>
+
+#include "platform/win32/performance_clock.h"
+#include "thread_queue.h"
+
+namespace kursomat::win32 {
+namespace {
+
+constexpr UINT kProbe = WM_APP + 7;
+constexpr double kLongWait = 30.0;
+
+class ThreadMessagePumpTest : public ::testing::Test {
+  protected:
+    void SetUp() override { testing::DiscardPendingMessages(); }
+    void TearDown() override { testing::DiscardPendingMessages(); }
+
+    static bool ProbeWaiting() {
+        MSG message{};
+        return PeekMessageW(&message, nullptr, kProbe, kProbe, PM_NOREMOVE) != 0;
+    }
+
+    PerformanceClock clock_;
+    ThreadMessagePump pump_{clock_};
+};
+
+TEST_F(ThreadMessagePumpTest, SleepsOnAWaitableTimer) {
+    EXPECT_TRUE(pump_.HasWaitableTimer());
+}
+
+TEST_F(ThreadMessagePumpTest, SleepEndsAtItsEndWhenNoMessageComes) {
+    const double end = clock_.Seconds() + 0.05;
+    pump_.SleepUntilMessageOr(end);
+    EXPECT_GE(clock_.Seconds(), end);
+}
+
+TEST_F(ThreadMessagePumpTest, SleepEndsAtOnceForAMessageAlreadyWaiting) {
+    const double end = clock_.Seconds() + kLongWait;
+    PostThreadMessageW(GetCurrentThreadId(), kProbe, 0, 0);
+    pump_.SleepUntilMessageOr(end);
+    EXPECT_LT(clock_.Seconds(), end);
+    EXPECT_TRUE(ProbeWaiting()) << "the sleep must leave the message to the pump";
+}
+
+TEST_F(ThreadMessagePumpTest, SleepEndsWhenAMessageArrives) {
+    const DWORD thread = GetCurrentThreadId();
+    const double end = clock_.Seconds() + kLongWait;
+    std::thread poster([thread] {
+        Sleep(50);
+        PostThreadMessageW(thread, kProbe, 0, 0);
+    });
+    pump_.SleepUntilMessageOr(end);
+    poster.join();
+    EXPECT_LT(clock_.Seconds(), end);
+    EXPECT_TRUE(ProbeWaiting());
+}
+
+TEST_F(ThreadMessagePumpTest, SleepWithItsEndPassedReturns) {
+    PostThreadMessageW(GetCurrentThreadId(), kProbe, 0, 0);
+    pump_.SleepUntilMessageOr(clock_.Seconds() - 1.0);
+    EXPECT_TRUE(ProbeWaiting());
+}
+
+TEST_F(ThreadMessagePumpTest, PumpHandlesEveryPendingMessage) {
+    for (int i = 0; i < 3; ++i) PostThreadMessageW(GetCurrentThreadId(), kProbe, 0, 0);
+    pump_.PumpMessages();
+    MSG message{};
+    EXPECT_FALSE(PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE));
+}
+
+TEST_F(ThreadMessagePumpTest, PumpLeavesAQuitForTheProgramsLoop) {
+    PostThreadMessageW(GetCurrentThreadId(), kProbe, 0, 0);
+    PostQuitMessage(7);
+    pump_.PumpMessages();
+    EXPECT_EQ(testing::TakeQuit(), WPARAM{7});
+}
+
+TEST(PerformanceClock, NeverFallsBackAndMovesOn) {
+    PerformanceClock clock;
+    double previous = clock.Seconds();
+    const double first = previous;
+    for (int i = 0; i < 100'000; ++i) {
+        const double now = clock.Seconds();
+        ASSERT_GE(now, previous);
+        previous = now;
+    }
+    Sleep(20);
+    EXPECT_GT(clock.Seconds(), first);
+}
+
+}  // namespace
+}  // namespace kursomat::win32

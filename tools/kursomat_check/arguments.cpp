@@ -1,0 +1,113 @@
+#include "arguments.h"
+
+#include <charconv>
+#include <optional>
+
+namespace kursomat::check {
+namespace {
+
+std::optional<Subcommand> SubcommandNamed(std::string_view name) {
+    if (name == "ini") return Subcommand::Ini;
+    if (name == "pack") return Subcommand::Pack;
+    if (name == "play") return Subcommand::Play;
+    return std::nullopt;
+}
+
+std::optional<OutputFormat> FormatNamed(std::string_view name) {
+    if (name == "table") return OutputFormat::Table;
+    if (name == "tsv") return OutputFormat::Tsv;
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> WholeInteger(std::string_view text) {
+    std::int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
+// "X,Y": two decimal integers, either may be negative.
+std::optional<Point> PointNamed(std::string_view text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const std::optional<std::int32_t> x = WholeInteger(text.substr(0, comma));
+    const std::optional<std::int32_t> y = WholeInteger(text.substr(comma + 1));
+    if (!x || !y) return std::nullopt;
+    return Point{*x, *y};
+}
+
+bool IsHelp(std::string_view arg) {
+    return arg == "--help" || arg == "-h";
+}
+
+bool IsOption(std::string_view arg) {
+    return arg.size() > 1 && arg.front() == '-';
+}
+
+bool TakesValue(std::string_view name) {
+    return name == "--format" || name == "--from";
+}
+
+// The reason when the value does not do.
+std::optional<std::string> ApplyOption(std::string_view name, std::string_view value,
+                                       Arguments& parsed) {
+    if (name == "--format") {
+        const std::optional<OutputFormat> format = FormatNamed(value);
+        if (!format) return "unknown format " + std::string(value);
+        parsed.format = *format;
+        return std::nullopt;
+    }
+    if (parsed.subcommand != Subcommand::Play) return "--from applies to play only";
+    const std::optional<Point> from = PointNamed(value);
+    if (!from) return "--from needs X,Y as two integers, not " + std::string(value);
+    parsed.from = *from;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<Arguments, HelpRequest, ArgumentError> ParseArguments(
+    std::span<const std::string> args) {
+    if (args.empty()) return ArgumentError{"no subcommand"};
+    if (IsHelp(args.front())) return HelpRequest{};
+    const std::optional<Subcommand> subcommand = SubcommandNamed(args.front());
+    if (!subcommand) return ArgumentError{"unknown subcommand " + args.front()};
+
+    Arguments parsed;
+    parsed.subcommand = *subcommand;
+    bool haveFile = false;
+    bool optionsEnded = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (optionsEnded || !IsOption(arg)) {
+            if (haveFile) return ArgumentError{"more than one FILE"};
+            parsed.file = arg;
+            haveFile = true;
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (IsHelp(arg)) {
+            return HelpRequest{};
+        } else {
+            // --name VALUE or --name=VALUE
+            const std::size_t equals = arg.find('=');
+            const std::string_view name = arg.substr(0, equals);
+            if (!TakesValue(name)) return ArgumentError{"unknown option " + std::string(arg)};
+            std::string_view value;
+            if (equals != std::string_view::npos) {
+                value = arg.substr(equals + 1);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                return ArgumentError{std::string(name) + " needs a value"};
+            }
+            if (std::optional<std::string> reason = ApplyOption(name, value, parsed)) {
+                return ArgumentError{*std::move(reason)};
+            }
+        }
+    }
+    if (!haveFile) return ArgumentError{"no FILE"};
+    return parsed;
+}
+
+}  // namespace kursomat::check

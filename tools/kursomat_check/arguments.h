@@ -1,0 +1,36 @@
+#pragma once
+// The command line: a subcommand, one FILE, and options anywhere after the subcommand.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/pointer.h"
+
+namespace kursomat::check {
+
+enum class Subcommand { Ini, Pack, Play };
+enum class OutputFormat { Table, Tsv };
+
+struct Arguments {
+    Subcommand subcommand = Subcommand::Ini;
+    std::string file;  // UTF-8, as given
+    OutputFormat format = OutputFormat::Table;
+    Point from;  // where the dry run's pointer starts
+};
+
+struct HelpRequest {};
+
+struct ArgumentError {
+    std::string reason;
+};
+
+inline constexpr std::string_view kUsage =
+    "kursomat-check ini|pack|play FILE [--format table|tsv] [--from X,Y]";
+
+// `args` excludes the program's own name; each is UTF-8.
+std::variant<Arguments, HelpRequest, ArgumentError> ParseArguments(
+    std::span<const std::string> args);
+
+}  // namespace kursomat::check

@@ -1,0 +1,40 @@
+#include "file_bytes.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+namespace kursomat::check {
+namespace {
+
+std::filesystem::path PathOfUtf8(const std::string& utf8Path) {
+    std::u8string units;
+    units.reserve(utf8Path.size());
+    for (const char c : utf8Path) units.push_back(static_cast<char8_t>(c));
+    return std::filesystem::path(units);
+}
+
+}  // namespace
+
+FileBytes ReadFileBytes(const std::string& utf8Path) {
+    const std::filesystem::path path = PathOfUtf8(utf8Path);
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return {std::nullopt, "no such file"};
+    if (error) return {std::nullopt, "cannot be read: " + error.message()};
+    if (status.type() != std::filesystem::file_type::regular) return {std::nullopt, "not a file"};
+
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {std::nullopt, "cannot be opened"};
+    std::string bytes;
+    std::array<char, 1 << 16> chunk;
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    // A read error sets bad; the end of the file only eof and fail.
+    if (in.bad()) return {std::nullopt, "cannot be read"};
+    return {std::move(bytes), {}};
+}
+
+}  // namespace kursomat::check

@@ -1,0 +1,38 @@
+// kursomat-check: says what the program would make of INI.txt and data.xml, changing nothing.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "binary_streams.h"
+#include "run_check.h"
+#include "utf8.h"
+
+namespace {
+
+int RunWithArguments(const std::vector<std::string>& args) {
+    kursomat::check::UseBinaryStandardStreams();
+    const int exitCode = kursomat::check::RunCheck(args, std::cout, std::cerr);
+    std::cout.flush();
+    return exitCode;
+}
+
+}  // namespace
+
+#ifdef _WIN32
+// The wide entry point, so that file names outside the ANSI code page still arrive whole.
+int wmain(int argc, wchar_t** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        std::u16string units;
+        for (const wchar_t* c = argv[i]; *c != L'\0'; ++c)
+            units.push_back(static_cast<char16_t>(*c));
+        args.push_back(kursomat::check::Utf8FromUtf16(units));
+    }
+    return RunWithArguments(args);
+}
+#else
+int main(int argc, char** argv) {
+    return RunWithArguments(std::vector<std::string>(argv + 1, argv + argc));
+}
+#endif

@@ -1,0 +1,55 @@
+#include "run_check.h"
+
+#include "arguments.h"
+#include "file_bytes.h"
+#include "pack_output.h"
+#include "pack_report.h"
+#include "play_check.h"
+#include "settings_check.h"
+
+namespace kursomat::check {
+namespace {
+
+constexpr std::string_view kToolName = "kursomat-check";
+
+int RunSubcommand(const Arguments& arguments, std::string_view bytes, std::ostream& out,
+                  std::ostream& err) {
+    switch (arguments.subcommand) {
+        case Subcommand::Ini:
+            return ReportSettings(SettingsOfBytes(bytes), arguments.format, out) ? kExitFine
+                                                                                 : kExitRejected;
+        case Subcommand::Pack: {
+            const PackReport report = CheckPack(PackTextOfBytes(bytes));
+            WritePack(out, report, arguments.format);
+            WritePackNotes(err, arguments.file, report);
+            return kExitFine;
+        }
+        case Subcommand::Play:
+            DryRun(ParseCommands(PackTextOfBytes(bytes)), arguments.from, arguments.format, out);
+            return kExitFine;
+    }
+    return kExitToolError;
+}
+
+}  // namespace
+
+int RunCheck(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    const auto parsed = ParseArguments(args);
+    if (std::holds_alternative<HelpRequest>(parsed)) {
+        out << "usage: " << kUsage << '\n';
+        return kExitFine;
+    }
+    if (const auto* error = std::get_if<ArgumentError>(&parsed)) {
+        err << kToolName << ": " << error->reason << " (usage: " << kUsage << ")\n";
+        return kExitToolError;
+    }
+    const Arguments& arguments = std::get<Arguments>(parsed);
+    const FileBytes file = ReadFileBytes(arguments.file);
+    if (!file.bytes) {
+        err << kToolName << ": " << arguments.file << ": " << file.problem << '\n';
+        return kExitToolError;
+    }
+    return RunSubcommand(arguments, *file.bytes, out, err);
+}
+
+}  // namespace kursomat::check

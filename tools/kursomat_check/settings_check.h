@@ -1,0 +1,17 @@
+#pragma once
+// The ini subcommand: the two settings as start-up reads them, and whether it goes on.
+
+#include <ostream>
+#include <string_view>
+
+#include "app/settings.h"
+#include "arguments.h"
+
+namespace kursomat::check {
+
+Settings SettingsOfBytes(std::string_view bytes);
+
+// Prints the settings and the verdict; true when start-up accepts them.
+bool ReportSettings(const Settings& settings, OutputFormat format, std::ostream& out);
+
+}  // namespace kursomat::check

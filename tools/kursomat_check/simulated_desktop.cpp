@@ -1,0 +1,34 @@
+#include "simulated_desktop.h"
+
+namespace kursomat::check {
+
+PlayEvent SimulatedDesktop::EventNow(PlayEvent::Kind kind) const {
+    PlayEvent event;
+    event.kind = kind;
+    event.atMilliseconds = elapsed_;
+    return event;
+}
+
+void SimulatedDesktop::SetCursorPos(Point position) {
+    position_ = position;
+    PlayEvent event = EventNow(PlayEvent::Kind::PointerSet);
+    event.position = position;
+    listener_(event);
+}
+
+void SimulatedDesktop::SendButton(ButtonEvent button) {
+    PlayEvent event = EventNow(PlayEvent::Kind::Button);
+    event.button = button;
+    listener_(event);
+}
+
+void SimulatedDesktop::Wait(WaitKind kind, std::int32_t milliseconds,
+                            const std::function<bool()>&) {
+    PlayEvent event =
+        EventNow(kind == WaitKind::Step ? PlayEvent::Kind::StepWait : PlayEvent::Kind::Pause);
+    event.milliseconds = milliseconds;
+    listener_(event);
+    elapsed_ += milliseconds;
+}
+
+}  // namespace kursomat::check

@@ -1,0 +1,50 @@
+#pragma once
+// A desktop for dry runs: an unbounded pointer, a clock of whole milliseconds that only the waits
+// move on (each by exactly its length), and a run that is on throughout.
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/pointer.h"
+#include "script/playback.h"
+
+namespace kursomat::check {
+
+struct PlayEvent {
+    enum class Kind { PointerSet, Button, StepWait, Pause };
+    Kind kind = Kind::PointerSet;
+    Point position;                              // PointerSet
+    ButtonEvent button = ButtonEvent::LeftDown;  // Button
+    std::int32_t milliseconds = 0;               // StepWait, Pause
+    std::int64_t atMilliseconds = 0;             // the clock when it happened
+};
+
+class SimulatedDesktop final : public Pointer, public PlaybackWaits, public PlaybackRun {
+  public:
+    using Listener = std::function<void(const PlayEvent&)>;
+
+    SimulatedDesktop(Point start, Listener listener)
+        : position_(start), listener_(std::move(listener)) {}
+
+    void GetCursorPos(Point& position) override { position = position_; }
+    void SetCursorPos(Point position) override;
+    void SendButton(ButtonEvent button) override;
+
+    // Nothing can stop the run, so `endEarly` never holds.
+    void Wait(WaitKind kind, std::int32_t milliseconds,
+              const std::function<bool()>& endEarly) override;
+
+    bool IsRunning() const override { return true; }
+    bool MayAct() const override { return true; }
+
+    std::int64_t ElapsedMilliseconds() const { return elapsed_; }
+
+  private:
+    PlayEvent EventNow(PlayEvent::Kind kind) const;
+
+    Point position_;
+    Listener listener_;
+    std::int64_t elapsed_ = 0;
+};
+
+}  // namespace kursomat::check
