@@ -2,6 +2,7 @@
 // The desktop's pointer and mouse buttons, as the playback drives them.
 
 #include <cstdint>
+#include <string_view>
 
 namespace kursomat {
 
@@ -12,6 +13,21 @@ struct Point {
 };
 
 enum class ButtonEvent { LeftDown, LeftUp, RightDown, RightUp };
+
+// "left-down", "left-up", "right-down", "right-up": how the checker and the tests print events.
+constexpr std::string_view ButtonEventName(ButtonEvent event) {
+    switch (event) {
+        case ButtonEvent::LeftDown:
+            return "left-down";
+        case ButtonEvent::LeftUp:
+            return "left-up";
+        case ButtonEvent::RightDown:
+            return "right-down";
+        case ButtonEvent::RightUp:
+            return "right-up";
+    }
+    return "?";
+}
 
 class Pointer {
 public:

@@ -9,17 +9,7 @@ std::string ToString(const DesktopEvent& event) {
         return "set(" + std::to_string(event.position.x) + "," + std::to_string(event.position.y) +
                ")";
     }
-    switch (event.button) {
-        case ButtonEvent::LeftDown:
-            return "left-down";
-        case ButtonEvent::LeftUp:
-            return "left-up";
-        case ButtonEvent::RightDown:
-            return "right-down";
-        case ButtonEvent::RightUp:
-            return "right-up";
-    }
-    return "?";
+    return std::string(ButtonEventName(event.button));
 }
 
 std::vector<Point> RecordingPointer::Positions() const {

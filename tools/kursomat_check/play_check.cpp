@@ -10,20 +10,6 @@ namespace {
 
 constexpr std::size_t kClockWidth = 10;
 
-std::string_view ButtonTsvName(ButtonEvent button) {
-    switch (button) {
-        case ButtonEvent::LeftDown:
-            return "left-down";
-        case ButtonEvent::LeftUp:
-            return "left-up";
-        case ButtonEvent::RightDown:
-            return "right-down";
-        case ButtonEvent::RightUp:
-            return "right-up";
-    }
-    return "?";
-}
-
 std::string_view ButtonTableName(ButtonEvent button) {
     switch (button) {
         case ButtonEvent::LeftDown:
@@ -45,7 +31,7 @@ void WriteTsvEvent(std::ostream& out, const PlayEvent& event) {
                 out, {"pos", std::to_string(event.position.x), std::to_string(event.position.y)});
             break;
         case PlayEvent::Kind::Button:
-            WriteTsvRecord(out, {ButtonTsvName(event.button)});
+            WriteTsvRecord(out, {ButtonEventName(event.button)});
             break;
         case PlayEvent::Kind::StepWait:
             WriteTsvRecord(out, {"wait", std::to_string(event.milliseconds)});
