@@ -34,7 +34,10 @@ void LowLevelKeyboardHook::Unhook(HookHandle hook) {
 }
 
 std::int16_t LowLevelKeyboardHook::GetKeyState(int virtualKey) {
-    return ::GetKeyState(virtualKey);
+    // The thread's own key state can lag while no window of ours is in front, which is when the
+    // hook matters most; the desktop-wide state does not, so either one saying "down" counts.
+    const SHORT threadState = ::GetKeyState(virtualKey);
+    return threadState < 0 ? threadState : ::GetAsyncKeyState(virtualKey);
 }
 
 std::intptr_t LowLevelKeyboardHook::CallNextHook(HookHandle hook, int nCode, std::uintptr_t wParam,

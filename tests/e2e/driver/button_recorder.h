@@ -1,0 +1,51 @@
+#pragma once
+// Records the mouse-button events that reach the desktop, with the place of each, through a
+// low-level mouse hook on a thread of its own. The driver's own clicks are left out.
+
+#include <windows.h>
+
+#include <chrono>
+#include <initializer_list>
+#include <mutex>
+#include <ostream>
+#include <vector>
+
+#include "message_loop_thread.h"
+#include "screen_point.h"
+
+namespace kursomat::e2e {
+
+enum class ButtonAction { LeftDown, LeftUp, RightDown, RightUp };
+
+struct ButtonEvent {
+    ButtonAction action;
+    ScreenPoint at;
+
+    friend bool operator==(const ButtonEvent&, const ButtonEvent&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const ButtonEvent& event);
+};
+
+// The events of a left click at each place, in turn.
+std::vector<ButtonEvent> LeftClicksAt(std::initializer_list<ScreenPoint> places);
+
+class ButtonRecorder {
+public:
+    ButtonRecorder();
+    ~ButtonRecorder();
+    ButtonRecorder(const ButtonRecorder&) = delete;
+    ButtonRecorder& operator=(const ButtonRecorder&) = delete;
+
+    std::vector<ButtonEvent> Events() const;
+    // True once at least `count` events were recorded, false after `timeout`.
+    bool WaitForCount(std::size_t count, std::chrono::milliseconds timeout) const;
+    // Called on the hook's thread.
+    void Record(ButtonEvent event);
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<ButtonEvent> events_;
+    HHOOK hook_ = nullptr;
+    MessageLoopThread thread_;
+};
+
+}  // namespace kursomat::e2e
