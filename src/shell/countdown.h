@@ -15,7 +15,7 @@ inline constexpr std::u16string_view kCountdownStart = u"5";
 inline constexpr std::u16string_view kCountdownUnit = u"с";
 
 class Form2 {
-  public:
+public:
     Form2(CountdownWindow& window, PeriodicTimer& timer1) : window_(window), Timer1(timer1) {}
 
     // Loads the window from its design state and shows it modally; returns once it is unloaded.
@@ -27,7 +27,7 @@ class Form2 {
     bool IsLoaded() const { return loaded_; }
     const std::u16string& Label3() const { return label3_; }
 
-  private:
+private:
     void Load();
 
     CountdownWindow& window_;

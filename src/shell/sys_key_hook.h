@@ -14,7 +14,7 @@ inline constexpr std::uintptr_t kWmKeyDown = 0x100;
 inline constexpr std::uintptr_t kWmSysKeyDown = 0x104;
 
 class SysKeyHook {
-  public:
+public:
     explicit SysKeyHook(KeyboardHookSystem& system) : system_(system) {}
 
     void InstallKeyHook(WindowHandle mainWindow);
@@ -29,7 +29,7 @@ class SysKeyHook {
 
     HookHandle hKeyHook() const { return hKeyHook_; }
 
-  private:
+private:
     KeyboardHookSystem& system_;
     HookHandle hKeyHook_ = 0;
     WindowHandle mainWindow_ = 0;

@@ -43,7 +43,7 @@ std::vector<std::uint8_t> LayOutIconData(const IconData& record, RecordForm form
                                          const SingleByteCodePage& codePage);
 
 class TrayIcon {
-  public:
+public:
     TrayIcon(TrayShell& shell, const SingleByteCodePage& codePage)
         : shell_(shell), codePage_(codePage) {}
 
@@ -69,7 +69,7 @@ class TrayIcon {
 
     const IconData& Record() const { return record_; }
 
-  private:
+private:
     void Send(NotifyMessage message);
 
     TrayShell& shell_;

@@ -117,7 +117,9 @@ TEST_F(HotKeyTest, AltXDuringAGlideEndsItOnItsTargetAndPlaysNothingMore) {
 }
 
 // Nothing of the test's took the front when the countdown closed: Alt+X still reaches the hook.
-TEST_F(HotKeyTest, AltXWithNoWindowInFrontStillStopsTheRun) { ExpectAltXToEndAGlide(false); }
+TEST_F(HotKeyTest, AltXWithNoWindowInFrontStillStopsTheRun) {
+    ExpectAltXToEndAGlide(false);
+}
 
 TEST_F(HotKeyTest, AStopWhileTheLeftButtonIsDownReleasesIt) {
     const ScreenPoint at{200, 300};

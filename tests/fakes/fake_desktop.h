@@ -28,7 +28,9 @@ struct DesktopEvent {
 };
 
 std::string ToString(const DesktopEvent& event);
-inline void PrintTo(const DesktopEvent& event, std::ostream* out) { *out << ToString(event); }
+inline void PrintTo(const DesktopEvent& event, std::ostream* out) {
+    *out << ToString(event);
+}
 
 class RecordingPointer final : public Pointer {
 public:

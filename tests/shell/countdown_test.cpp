@@ -31,7 +31,7 @@ void PrintTo(const AfterTick& after, std::ostream* out) {
 }
 
 class Form2Test : public ::testing::Test {
-  protected:
+protected:
     // Each scripted second of the modal showing is one Timer1 tick.
     void TickEverySecond() {
         window.onSecond = [this](int) { form.Timer1_Timer(); };

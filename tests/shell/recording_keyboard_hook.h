@@ -19,7 +19,7 @@ struct NextHookCall {
 };
 
 class RecordingKeyboardHook final : public KeyboardHookSystem {
-  public:
+public:
     static constexpr std::int16_t kKeyDownState = -128;  // high-order bit set
 
     HookHandle SetHook(WindowHandle mainWindow) override {

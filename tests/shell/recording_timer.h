@@ -9,7 +9,7 @@
 namespace kursomat::testing {
 
 class RecordingTimer final : public PeriodicTimer {
-  public:
+public:
     void SetInterval(std::uint32_t milliseconds) override { intervals.push_back(milliseconds); }
     // The interval in force: 0 (disarmed) until the first SetInterval.
     std::uint32_t Interval() const { return intervals.empty() ? 0 : intervals.back(); }

@@ -15,7 +15,7 @@ struct TrayNotification {
 };
 
 class RecordingTrayShell final : public TrayShell {
-  public:
+public:
     RecordForm Form() const override { return form; }
     void NotifyIcon(NotifyMessage message, std::span<const std::uint8_t> record) override {
         notifications.push_back({message, {record.begin(), record.end()}});

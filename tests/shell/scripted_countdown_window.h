@@ -11,7 +11,7 @@
 namespace kursomat::testing {
 
 class ScriptedCountdownWindow final : public CountdownWindow {
-  public:
+public:
     void Create(std::u16string_view count) override {
         exists = true;
         topmost = false;

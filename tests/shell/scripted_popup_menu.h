@@ -20,7 +20,7 @@ struct PopupMenuCall {
 };
 
 class ScriptedPopupMenu final : public PopupMenuHost {
-  public:
+public:
     std::optional<int> PopupMenu(const MenuCaptions& items, std::uint32_t flags,
                                  std::optional<Point> at, std::optional<int> defaultItem) override {
         calls.push_back({items, flags, at, defaultItem});

@@ -24,7 +24,7 @@ constexpr int kVkAlt = 0x12;
 constexpr std::uint32_t kVkX = 0x58;
 
 class SysKeyHookTest : public ::testing::Test {
-  protected:
+protected:
     SysKeyHookTest() {
         system.nextHook = kHook;
         system.nextHookResult = kNextHookResult;

@@ -41,7 +41,7 @@ void PrintTo(const SentRecord& r, std::ostream* out) {
 }
 
 class TrayIconTest : public ::testing::Test {
-  protected:
+protected:
     const std::vector<std::uint8_t>& Sent(std::size_t index) const {
         return shell.notifications.at(index).record;
     }

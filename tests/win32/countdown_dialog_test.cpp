@@ -29,7 +29,7 @@ RECT RectInClient(HWND child, HWND parent) {
 }
 
 class CountdownDialogTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override {
         dialog_.Destroy();
         main_.Unload();

@@ -12,7 +12,7 @@ namespace kursomat::win32 {
 namespace {
 
 class HiddenMainWindowTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { ASSERT_NE(window_.Hwnd(), nullptr); }
     // Destroyed here, so that its WM_QUIT does not reach the next test.
     void TearDown() override {

@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class LocalFileSystemTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         folder_ =
             fs::temp_directory_path() / ("kursomat-files-" + std::to_string(GetCurrentProcessId()));

@@ -29,7 +29,7 @@ void Type(std::initializer_list<Stroke> strokes) {
 
 // The real hook, its callback routed to the hot key's logic, as the program wires them.
 class LowLevelKeyboardHookTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         LowLevelKeyboardHook::RouteTo(&hotKey_);
         hotKey_.InstallKeyHook(main_.Handle());

@@ -9,7 +9,7 @@ namespace kursomat::win32::testing {
 
 // Records what the main window hands on; a timer tick may also run a chosen action.
 class RecordingEvents final : public MainWindowEvents {
-  public:
+public:
     struct MouseMoveEvent {
         float x;
         float y;

@@ -20,7 +20,7 @@ struct PlayEvent {
 };
 
 class SimulatedDesktop final : public Pointer, public PlaybackWaits, public PlaybackRun {
-  public:
+public:
     using Listener = std::function<void(const PlayEvent&)>;
 
     SimulatedDesktop(Point start, Listener listener)
@@ -39,7 +39,7 @@ class SimulatedDesktop final : public Pointer, public PlaybackWaits, public Play
 
     std::int64_t ElapsedMilliseconds() const { return elapsed_; }
 
-  private:
+private:
     PlayEvent EventNow(PlayEvent::Kind kind) const;
 
     Point position_;

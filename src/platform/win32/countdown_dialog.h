@@ -12,7 +12,7 @@ namespace kursomat::win32 {
 // Form2 on the screen: a white, fixed dialog frame without title-bar buttons, owned by the hidden
 // main window (so it has no taskbar button), its three labels placed in twips at the real DPI.
 class CountdownDialog final : public CountdownWindow {
-  public:
+public:
     CountdownDialog(HINSTANCE instance, HWND owner);
     ~CountdownDialog() override;
     CountdownDialog(const CountdownDialog&) = delete;
@@ -30,7 +30,7 @@ class CountdownDialog final : public CountdownWindow {
 
     LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-  private:
+private:
     void CreateLabels(std::u16string_view count);
     void PlaceCentred(unsigned dpi);
     void LayOutLabels(unsigned dpi);

@@ -7,11 +7,11 @@
 namespace kursomat::win32 {
 
 class ErrorMessageBoxes final : public MessageBoxes {
-  public:
+public:
     explicit ErrorMessageBoxes(HWND owner) : owner_(owner) {}
     void ShowError(std::u16string_view text) override;
 
-  private:
+private:
     HWND owner_;
 };
 

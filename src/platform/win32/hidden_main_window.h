@@ -10,7 +10,7 @@ namespace kursomat::win32 {
 // A top-level window that is never shown: it owns the tray icon, the menu and the timers, and
 // hears the "TaskbarCreated" broadcast, which windows that only take messages would miss.
 class HiddenMainWindow final : public MainWindow {
-  public:
+public:
     HiddenMainWindow(HINSTANCE instance, MainWindowEvents& events);
     ~HiddenMainWindow() override;
     HiddenMainWindow(const HiddenMainWindow&) = delete;
@@ -25,7 +25,7 @@ class HiddenMainWindow final : public MainWindow {
 
     LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-  private:
+private:
     void OnMouseMove(LPARAM position);
 
     MainWindowEvents& events_;

@@ -10,7 +10,7 @@ namespace kursomat::win32 {
 bool CountsAsPlainFile(std::uint32_t attributes);
 
 class LocalFileSystem final : public FileSystem {
-  public:
+public:
     std::filesystem::path ProgramFolder() override;
     bool FileExists(const std::filesystem::path& path) override;
     std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,

@@ -6,7 +6,7 @@ namespace kursomat::win32 {
 
 // The local time of day and date, as whole seconds since 1 January 1601.
 class LocalWallClock final : public WallClock {
-  public:
+public:
     std::int64_t LocalSeconds() override;
 };
 

@@ -8,7 +8,7 @@ namespace kursomat::win32 {
 // WH_KEYBOARD_LL for the stop hot key. The system calls a plain function, so the hot key that
 // hears the events is kept in one module-level place, set by RouteTo.
 class LowLevelKeyboardHook final : public KeyboardHookSystem {
-  public:
+public:
     // `hotKey` receives every event of the hooks this object installs; nullptr stops that.
     static void RouteTo(SysKeyHook* hotKey);
 

@@ -11,7 +11,7 @@ inline constexpr UINT kStopRequestMessage = WM_APP + 1;
 
 // What the hidden main window hears, handed on to the program's logic.
 class MainWindowEvents {
-  public:
+public:
     virtual ~MainWindowEvents() = default;
     // A mouse move at x, y twips; the tray icon's callback arrives as one, its mouse message
     // number in the place of x.

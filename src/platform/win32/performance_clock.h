@@ -9,11 +9,11 @@ namespace kursomat::win32 {
 // Seconds since the clock was made, from the performance counter: monotonic and finer than a
 // microsecond.
 class PerformanceClock final : public SecondsClock {
-  public:
+public:
     PerformanceClock();
     double Seconds() override;
 
-  private:
+private:
     std::int64_t start_ = 0;
     std::int64_t frequency_ = 1;
     double last_ = 0.0;

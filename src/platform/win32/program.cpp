@@ -33,7 +33,7 @@ int RunMessageLoop() {
 
 // Keeps the hot key's events flowing to Form1 for exactly as long as Form1 lives.
 class HotKeyRoute {
-  public:
+public:
     explicit HotKeyRoute(SysKeyHook& hotKey) { LowLevelKeyboardHook::RouteTo(&hotKey); }
     ~HotKeyRoute() { LowLevelKeyboardHook::RouteTo(nullptr); }
     HotKeyRoute(const HotKeyRoute&) = delete;

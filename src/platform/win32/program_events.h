@@ -13,7 +13,7 @@ inline constexpr UINT_PTR kTimer1Id = 2;
 
 // Hands the main window's events to Form1 and its countdown, once Form1 exists.
 class ProgramEvents final : public MainWindowEvents {
-  public:
+public:
     void Attach(Form1* form1) { form1_ = form1; }
 
     void MouseMove(float x, float y) override;
@@ -22,7 +22,7 @@ class ProgramEvents final : public MainWindowEvents {
     void TaskbarCreated() override;
     void CloseRequested() override;
 
-  private:
+private:
     Form1* form1_ = nullptr;
 };
 

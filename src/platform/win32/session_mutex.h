@@ -12,11 +12,11 @@ inline constexpr std::wstring_view kProgramMutexName =
 
 // A named mutex in the user's session: the first copy creates it and holds it until it ends.
 class SessionMutex final : public SingleInstance {
-  public:
+public:
     explicit SessionMutex(std::wstring_view name = kProgramMutexName);
     bool AnotherCopyRunning() override { return anotherCopy_; }
 
-  private:
+private:
     UniqueKernelHandle mutex_;
     bool anotherCopy_ = false;
 };

@@ -9,13 +9,13 @@ namespace kursomat::win32 {
 
 // The tray icon's two pictures: img0 (grey mouse, stopped) and img1 (green mouse, running).
 class TrayPictures {
-  public:
+public:
     explicit TrayPictures(HINSTANCE instance);
 
     IconHandle img0() const;
     IconHandle img1() const;
 
-  private:
+private:
     UniqueIcon img0_;
     UniqueIcon img1_;
 };

@@ -9,13 +9,13 @@ namespace kursomat::win32 {
 // A menu built for each showing and tracked by the owner window; TrackPopupMenu returns the
 // chosen command instead of sending it.
 class WindowPopupMenu final : public PopupMenuHost {
-  public:
+public:
     explicit WindowPopupMenu(HWND owner) : owner_(owner) {}
 
     std::optional<int> PopupMenu(const MenuCaptions& items, std::uint32_t flags,
                                  std::optional<Point> at, std::optional<int> defaultItem) override;
 
-  private:
+private:
     HWND owner_;
 };
 

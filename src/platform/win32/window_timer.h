@@ -8,7 +8,7 @@ namespace kursomat::win32 {
 
 // A WM_TIMER timer of a window, told apart from the window's other timers by its id.
 class WindowTimer final : public PeriodicTimer {
-  public:
+public:
     WindowTimer(HWND window, UINT_PTR id) : window_(window), id_(id) {}
     ~WindowTimer() override { KillTimer(window_, id_); }
     WindowTimer(const WindowTimer&) = delete;
@@ -16,7 +16,7 @@ class WindowTimer final : public PeriodicTimer {
 
     void SetInterval(std::uint32_t milliseconds) override;
 
-  private:
+private:
     HWND window_;
     UINT_PTR id_;
 };
