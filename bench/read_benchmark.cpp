@@ -97,7 +97,6 @@ BENCHMARK(NewPack)->Apply(Sizes);
 }  // namespace kursomat::bench
 
 int main(int argc, char** argv) {
-    using kursomat::bench::Goal;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     // An idle tick must cost next to nothing while a run waits; a new pack is read and parsed once.

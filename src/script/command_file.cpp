@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "script/text_rules.h"
+#include "script/text_search.h"
 
 namespace kursomat {
 namespace {
@@ -17,14 +18,14 @@ constexpr std::u16string_view kTimeOpen = u"time=\"";
 constexpr unsigned char kRightQuoteByte = 148;
 
 struct TypeName {
-    std::u16string_view lowerCase;  // types are compared with letter case folded
+    std::u16string_view name;
     CommandCode code;
 };
 
 constexpr TypeName kTypes[] = {
     {u"move", CommandCode::Move},
     {u"click", CommandCode::Click},
-    {u"rightclick", CommandCode::RightClick},
+    {u"rightClick", CommandCode::RightClick},
     {u"down", CommandCode::LeftDown},
     {u"up", CommandCode::LeftUp},
 };
@@ -33,17 +34,19 @@ char16_t FoldCase(char16_t c) {
     return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
 }
 
-bool EqualsFolded(std::u16string_view text, std::u16string_view lowerCase) {
-    if (text.size() != lowerCase.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (FoldCase(text[i]) != lowerCase[i]) return false;
+bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size()) return false;
+    // Writers mostly spell a type as the table does: one comparison of the units settles that.
+    if (text_search::SameUnits(a.data(), b.data(), a.size())) return true;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (FoldCase(a[i]) != FoldCase(b[i])) return false;
     }
     return true;
 }
 
 std::int32_t CodeOfType(std::u16string_view type) {
     for (const TypeName& known : kTypes) {
-        if (EqualsFolded(type, known.lowerCase)) return static_cast<std::int32_t>(known.code);
+        if (EqualIgnoringCase(type, known.name)) return static_cast<std::int32_t>(known.code);
     }
     return static_cast<std::int32_t>(CommandCode::Unknown);
 }
@@ -56,10 +59,6 @@ bool IsDigit(char16_t c) {
 bool StandsAt(std::u16string_view line, std::size_t at, std::u16string_view marker) {
     return line.size() - at >= marker.size() &&
            text_search::SameUnits(line.data() + at, marker.data(), marker.size());
-}
-
-bool IsBlankLine(std::u16string_view line) {
-    return line.find_first_not_of(u' ') == std::u16string_view::npos;
 }
 
 // Reads one attribute from `start` on. Its closing quote decides where the next search starts:
@@ -132,7 +131,7 @@ std::optional<std::int32_t> ReadPackId(std::u16string_view text) {
 }
 
 ParsedLine ParseCommandLine(std::u16string_view line) {
-    if (IsBlankLine(line)) return {std::nullopt, LineFault::NoCommandMarker};
+    // An empty or blank line needs no test of its own: it holds no command marker.
     std::int32_t closePos = 0;
     std::int32_t openPos = 0;
     const std::u16string_view type =

@@ -46,16 +46,16 @@ public:
 
     // False once every piece was given.
     bool Next(std::u16string_view& line) {
-        constexpr std::u16string_view kLineBreak = u"\r\n";
+        constexpr std::size_t kLineBreakSize = 2;  // CR LF
         if (done_) return false;
-        const std::size_t lineBreak = text_search::FindText(rest_, kLineBreak, 0);
+        const std::size_t lineBreak = text_search::FindLineBreak(rest_);
         if (lineBreak == std::u16string_view::npos) {
             line = rest_;
             done_ = true;
             return true;
         }
         line = rest_.substr(0, lineBreak);
-        rest_.remove_prefix(lineBreak + kLineBreak.size());
+        rest_.remove_prefix(lineBreak + kLineBreakSize);
         return true;
     }
 

@@ -41,21 +41,28 @@ inline const char16_t* FindUnit(const char16_t* first, const char16_t* last, cha
     return std::find(first, last, unit);
 }
 
-// Whether the `count` units at `a` and at `b` are the same; four at a time, as the markers are a
-// few units long and a call of memcmp would cost more than the comparison.
+// Whether the `count` units at `a` and at `b` are the same. The markers are a few units long, so
+// this compares blocks of four (the last block overlapping the one before it) rather than call
+// memcmp.
 inline bool SameUnits(const char16_t* a, const char16_t* b, std::size_t count) {
-    constexpr std::size_t kBlock = 4;
-    for (; count >= kBlock; a += kBlock, b += kBlock, count -= kBlock) {
+    const auto sameBlock = [a, b](std::size_t at) {
         std::uint64_t left = 0;
         std::uint64_t right = 0;
-        std::memcpy(&left, a, sizeof left);
-        std::memcpy(&right, b, sizeof right);
-        if (left != right) return false;
+        std::memcpy(&left, a + at, sizeof left);
+        std::memcpy(&right, b + at, sizeof right);
+        return left == right;
+    };
+    constexpr std::size_t kBlock = 4;
+    if (count < kBlock) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (a[i] != b[i]) return false;
+        }
+        return true;
     }
-    for (; count > 0; ++a, ++b, --count) {
-        if (*a != *b) return false;
+    for (std::size_t at = 0; at + kBlock < count; at += kBlock) {
+        if (!sameBlock(at)) return false;
     }
-    return true;
+    return sameBlock(count - kBlock);
 }
 
 // What std::u16string_view::find gives, which tests one code unit at a time.
@@ -65,15 +72,33 @@ inline std::size_t FindText(std::u16string_view text, std::u16string_view marker
         return text.find(marker, from);
     }
     const char16_t* const begin = text.data();
+    const char16_t* const end = begin + text.size();
+    if (marker.size() == 1) {
+        const char16_t* const found = FindUnit(begin + from, end, marker[0]);
+        return found == end ? std::u16string_view::npos : static_cast<std::size_t>(found - begin);
+    }
+    // A marker often stands right at `from` (the one that begins a line): no scan then.
+    if (SameUnits(begin + from, marker.data(), marker.size())) return from;
     // One past the last place where the marker fits.
     const char16_t* const lastStart = begin + (text.size() - marker.size() + 1);
-    for (const char16_t* at = begin + from;; ++at) {
+    for (const char16_t* at = begin + from + 1;; ++at) {
         at = FindUnit(at, lastStart, marker.front());
         if (at == lastStart) return std::u16string_view::npos;
         if (SameUnits(at + 1, marker.data() + 1, marker.size() - 1)) {
             return static_cast<std::size_t>(at - begin);
         }
     }
+}
+
+// The index of the first CR LF pair in `text`, or npos.
+inline std::size_t FindLineBreak(std::u16string_view text) {
+    const char16_t* const begin = text.data();
+    const char16_t* const end = begin + text.size();
+    for (const char16_t* cr = FindUnit(begin, end, u'\r'); cr != end;
+         cr = FindUnit(cr + 1, end, u'\r')) {
+        if (cr + 1 != end && cr[1] == u'\n') return static_cast<std::size_t>(cr - begin);
+    }
+    return std::u16string_view::npos;
 }
 
 }  // namespace kursomat::text_search

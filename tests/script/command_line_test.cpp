@@ -87,7 +87,45 @@ const LineCase kOutOfRange[] = {
      CommandItem{2, 0, 0, 5}, kGives},
 };
 
+// Values in the usual form (the marker one blank after the previous value, plain digits up to the
+// quote) are read without a search; each near miss of that form must read as the search reads it.
+const LineCase kUsualFormEdges[] = {
+    {"NineDigits", u"<command type=\"move\" x=\"999999999\" y=\"-999999999\" time=\"0\"/>",
+     CommandItem{1, 999999999, -999999999, 0}, kGives},
+    {"TenDigitsThatFit", u"<command type=\"move\" x=\"2147483647\" y=\"-2147483648\"/>",
+     CommandItem{1, 2147483647, -2147483647 - 1, 0}, kGives},
+    {"TenDigitsBeyond32Bits", u"<command type=\"up\" time=\"2147483648\"/>", std::nullopt,
+     LineFault::ValueOutOfRange},
+    {"LeadingZeros", u"<command type=\"up\" time=\"0000000000007\"/>", CommandItem{5, 0, 0, 7},
+     kGives},
+    {"MinusZero", u"<command type=\"move\" x=\"-0\" y=\"5\" time=\"1\"/>", CommandItem{1, 0, 5, 1},
+     kGives},
+    {"PlusSign", u"<command type=\"up\" time=\"+25\"/>", CommandItem{5, 0, 0, 25}, kGives},
+    {"SignAlone", u"<command type=\"up\" time=\"-\"/>", CommandItem{5, 0, 0, 0}, kGives},
+    {"EmptyValue", u"<command type=\"up\" time=\"\"/>", CommandItem{5, 0, 0, 0}, kGives},
+    {"BlankInsideTheDigits", u"<command type=\"up\" time=\"1 5\"/>", CommandItem{5, 0, 0, 15},
+     kGives},
+    {"PointAfterTheDigits", u"<command type=\"up\" time=\"15.5\"/>", CommandItem{5, 0, 0, 16},
+     kGives},
+    {"ExponentAfterTheDigits", u"<command type=\"up\" time=\"15e1\"/>", CommandItem{5, 0, 0, 150},
+     kGives},
+    {"NoClosingQuoteAfterTheDigits", u"<command type=\"up\" time=\"25", CommandItem{5, 0, 0, 0},
+     kGives},
+    {"NoBlankBeforeTheMarker", u"<command type=\"move\"x=\"3\"y=\"4\"time=\"5\"/>",
+     CommandItem{1, 3, 4, 5}, kGives},
+    {"TwoBlanksBeforeTheMarker", u"<command type=\"move\"  x=\"3\"  y=\"4\"  time=\"5\"/>",
+     CommandItem{1, 3, 4, 5}, kGives},
+    {"OtherAttributeBeforeTheMarker", u"<command type=\"up\" id=\"8\" time=\"5\"/>",
+     CommandItem{5, 0, 0, 5}, kGives},
+    {"MarkerNotAtTheLineStart", u"  <command type=\"up\" time=\"5\"/>", CommandItem{5, 0, 0, 5},
+     kGives},
+    {"BrokenMarkerBeforeTheMarker", u"<command typ<command type=\"down\"/>",
+     CommandItem{4, 0, 0, 0}, kGives},
+};
+
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, ParseCommandLineTest, ::testing::ValuesIn(kWorkedExamples),
+                         CaseName());
+INSTANTIATE_TEST_SUITE_P(UsualFormEdges, ParseCommandLineTest, ::testing::ValuesIn(kUsualFormEdges),
                          CaseName());
 INSTANTIATE_TEST_SUITE_P(OutOfRange, ParseCommandLineTest, ::testing::ValuesIn(kOutOfRange),
                          CaseName());

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "case_name.h"
@@ -50,6 +53,14 @@ const NumberCase kLeadingNumber[] = {
     {"SignThenPointAlone", u"-.", 0},
     {"TwoSigns", u"+-5", 0},
     {"OnlyBlanks", u" \t\n", 0},
+    // Plain digits are read without from_chars: the edges of that shortcut.
+    {"FifteenDigits", u"999999999999999", 999999999999999.0},
+    {"SixteenDigitsRoundToTheNearestDouble", u"9007199254740993", 9007199254740992.0},
+    {"DigitsThenBlankThenDigits", u"12 3", 123},
+    {"DigitsThenPoint", u"12.5", 12.5},
+    {"DigitsThenExponent", u"12e1", 120},
+    {"DigitsThenQuote", u"12\"", 12},
+    {"NegativeDigitsThenUnit", u"-12px", -12},
 };
 
 const NumberCase kExponents[] = {
@@ -92,6 +103,46 @@ const NumberCase kRadixForms[] = {
     {"HexBeyond32BitsKeepsItsMagnitude", u"&H100000000", 4294967296.0},
     {"HexFarBeyond32Bits", u"&HFFFFFFFFFF", 1099511627775.0},
 };
+
+TEST(NumericValueSignTest, MinusZeroKeepsItsSign) {
+    EXPECT_TRUE(std::signbit(NumericValue(u"-0")));
+    EXPECT_FALSE(std::signbit(NumericValue(u"+0")));
+}
+
+// RoundToLong(NumericValue(text)), with nullopt for a value that does not fit in 32 bits.
+struct RoundedCase {
+    const char* name;
+    std::u16string text;
+    std::optional<std::int32_t> expected;
+};
+
+class RoundedNumericValueTest : public ::testing::TestWithParam<RoundedCase> {};
+
+TEST_P(RoundedNumericValueTest, RoundsTheLeadingNumber) {
+    EXPECT_EQ(RoundedNumericValue(GetParam().text), GetParam().expected);
+}
+
+const RoundedCase kRoundedCases[] = {
+    {"Plain", u"1200", 1200},
+    {"Negative", u"-340", -340},
+    {"Largest", u"2147483647", 2147483647},
+    {"JustBeyondTheLargest", u"2147483648", std::nullopt},
+    {"Smallest", u"-2147483648", -2147483647 - 1},
+    {"JustBeyondTheSmallest", u"-2147483649", std::nullopt},
+    {"FifteenDigits", u"999999999999999", std::nullopt},
+    {"MinusZero", u"-0", 0},
+    {"Empty", u"", 0},
+    {"NoNumber", u"abc", 0},
+    {"UnitAfterTheDigits", u"300ms", 300},
+    {"HalfToEven", u"2.5", 2},
+    {"HalfToEvenUp", u"3.5", 4},
+    {"BlanksBetweenDigits", u" 2 45 7", 2457},
+    {"HexForm", u"&HFFFF", -1},
+    {"ExponentBeyond32Bits", u"1E10", std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoundedNumericValueTest, ::testing::ValuesIn(kRoundedCases),
+                         CaseName());
 
 INSTANTIATE_TEST_SUITE_P(LeadingNumber, NumericValueTest, ::testing::ValuesIn(kLeadingNumber),
                          CaseName());

@@ -58,6 +58,17 @@ const ExtractCase kExtractCases[] = {
      u"\"", 1, u"click", 12, 32},
     {"UnitsSharingTheQuotesLowByte", u"a=\"1\u8022\uFF02\u0122\"", u"a=\"", u"\"", 1,
      u"1\u8022\uFF02\u0122", 1, 8},
+    // The searches test eight code units at a time: markers that straddle, end or fill such
+    // blocks.
+    {"OpeningBeyondTheFirstBlocks", u"aaaaaaaaaaaaaaaaaaaax=\"7\"", u"x=\"", u"\"", 1, u"7", 21,
+     25},
+    {"OpeningStraddlesTwoBlocks", u"0123456x=\"1\"", u"x=\"", u"\"", 1, u"1", 8, 12},
+    {"PartialOpeningsBeforeTheOpening", u"x=x=x=\"5\"", u"x=\"", u"\"", 1, u"5", 5, 9},
+    {"FirstUnitOfTheOpeningEverywhere", u"xxxxxxxxxxxxxxxxxxxx=\"9\"", u"x=\"", u"\"", 1, u"9", 20,
+     24},
+    {"ClosingInTheLastUnitsOfALongText", u"a=\"0123456789abcdef\"", u"a=\"", u"\"", 1,
+     u"0123456789abcdef", 1, 20},
+    {"OpeningAsTheLastUnitsOfALongText", u"0123456789abcdefa=\"", u"a=\"", u"\"", 1, u"", 17, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExtractBetweenTest, ::testing::ValuesIn(kExtractCases), CaseName());
@@ -88,6 +99,10 @@ const SplitCase kSplitCases[] = {
     {"SeparatorAloneGivesTwoEmptyLines", u"\r\n", {u"", u""}},
     {"EmptyLineBetween", u"a\r\n\r\nb", {u"a", u"", u"b"}},
     {"StrayCrAndLfAroundASeparator", u"\r\r\n\n", {u"\r", u"\n"}},
+    {"CrLfAcrossABlockBoundary", u"aaaaaaa\r\nb", {u"aaaaaaa", u"b"}},
+    {"LoneCrEndingABlock", u"aaaaaaa\rbbbbbbbb\r\nc", {u"aaaaaaa\rbbbbbbbb", u"c"}},
+    {"CrLfInTheLastUnitsOfALongLine", u"0123456789ab\r\n", {u"0123456789ab", u""}},
+    {"LoneCrAtTheEndOfALongLine", u"0123456789abcdef\r", {u"0123456789abcdef\r"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SplitLinesTest, ::testing::ValuesIn(kSplitCases), CaseName());

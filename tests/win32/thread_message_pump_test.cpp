@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/win32/performance_clock.h"
+#include "platform/win32/short_sleep.h"
 #include "thread_queue.h"
 
 namespace kursomat::win32 {
@@ -15,7 +16,7 @@ constexpr UINT kProbe = WM_APP + 7;
 constexpr double kLongWait = 30.0;
 
 class ThreadMessagePumpTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { testing::DiscardPendingMessages(); }
     void TearDown() override { testing::DiscardPendingMessages(); }
 
@@ -36,6 +37,24 @@ TEST_F(ThreadMessagePumpTest, SleepEndsAtItsEndWhenNoMessageComes) {
     const double end = clock_.Seconds() + 0.05;
     pump_.SleepUntilMessageOr(end);
     EXPECT_GE(clock_.Seconds(), end);
+}
+
+// Under Wine the last 3 ms are slept apart from the rest: sleeps shorter than that part, as long
+// as it, and a little longer all end no earlier than their end.
+TEST_F(ThreadMessagePumpTest, ShortSleepsEndAtTheirEnd) {
+    for (const double seconds : {0.0005, 0.003, 0.0045}) {
+        const double end = clock_.Seconds() + seconds;
+        pump_.SleepUntilMessageOr(end);
+        EXPECT_GE(clock_.Seconds(), end) << seconds << " s";
+    }
+}
+
+TEST(ShortSleepTest, LastsAtLeastItsLength) {
+    PerformanceClock clock;
+    ShortSleep sleep(clock);
+    const double start = clock.Seconds();
+    sleep.For(0.001);
+    EXPECT_GE(clock.Seconds(), start + 0.001);
 }
 
 TEST_F(ThreadMessagePumpTest, SleepEndsAtOnceForAMessageAlreadyWaiting) {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kursomat::win32 {
@@ -16,6 +17,11 @@ UniqueKernelHandle MakeWaitableTimer() {
     return UniqueKernelHandle(timer);
 }
 
+// How long before the end the sleep that watches the queue stops where the short sleep ends the
+// wait: the Wine server wakes such sleeps on whole milliseconds, a few tenths of a millisecond
+// late as a rule and over a millisecond late now and then.
+constexpr double kFinishSeconds = 0.003;
+
 DWORD WholeMillisecondsAbove(double seconds) {
     return static_cast<DWORD>(std::ceil(seconds * 1000.0));
 }
@@ -23,7 +29,7 @@ DWORD WholeMillisecondsAbove(double seconds) {
 }  // namespace
 
 ThreadMessagePump::ThreadMessagePump(SecondsClock& clock)
-    : clock_(clock), timer_(MakeWaitableTimer()) {}
+    : clock_(clock), timer_(MakeWaitableTimer()), shortSleep_(clock) {}
 
 void ThreadMessagePump::PumpMessages() {
     MSG message{};
@@ -38,9 +44,15 @@ void ThreadMessagePump::PumpMessages() {
 }
 
 void ThreadMessagePump::SleepUntilMessageOr(double endSeconds) {
+    const bool finishShort = shortSleep_.IsPrecise();
+    const double finish = finishShort ? kFinishSeconds : 0.0;
     for (double left = endSeconds - clock_.Seconds(); left > 0.0;
          left = endSeconds - clock_.Seconds()) {
-        if (SleepOnce(left)) return;
+        if (left <= finish) {
+            shortSleep_.For(left);
+        } else if (finishShort ? SleepBefore(left - finish) : SleepOnce(left)) {
+            return;
+        }
     }
 }
 
@@ -48,7 +60,6 @@ bool ThreadMessagePump::SleepOnce(double seconds) {
     // The time-out backs the timer up; without a timer it is the whole wait.
     DWORD timeout = WholeMillisecondsAbove(seconds);
     DWORD handleCount = 0;
-    HANDLE handles[1] = {timer_.get()};
     if (timer_) {
         LARGE_INTEGER due{};
         due.QuadPart = -static_cast<LONGLONG>(std::ceil(seconds * 1e7));  // relative, 100 ns
@@ -57,6 +68,17 @@ bool ThreadMessagePump::SleepOnce(double seconds) {
             timeout += 1;
         }
     }
+    return WaitForMessageOr(handleCount, timeout);
+}
+
+bool ThreadMessagePump::SleepBefore(double seconds) {
+    // Rounded down, so that it wakes before the short sleep's part, but never to no sleep at all;
+    // the timer would only cost one more call of the system (of the Wine server) for each wait.
+    return WaitForMessageOr(0, std::max<DWORD>(1, static_cast<DWORD>(seconds * 1000.0)));
+}
+
+bool ThreadMessagePump::WaitForMessageOr(DWORD handleCount, DWORD timeout) {
+    HANDLE handles[1] = {timer_.get()};
     const DWORD woke = MsgWaitForMultipleObjectsEx(handleCount, handleCount ? handles : nullptr,
                                                    timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     return woke == WAIT_OBJECT_0 + handleCount;

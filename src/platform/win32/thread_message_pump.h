@@ -3,13 +3,17 @@
 #include "platform/clock.h"
 #include "platform/message_pump.h"
 #include "platform/win32/scoped_handles.h"
+#include "platform/win32/short_sleep.h"
 
 namespace kursomat::win32 {
 
 // The user-interface thread's queue. Sleeps on a high-resolution waitable timer where the system
 // offers one, so that 10 ms steps stay close to 10 ms without a finer system timer resolution.
+// Where a short sleep is precise (Wine, whose server wakes waits that watch the queue on whole
+// milliseconds), the sleep that watches the queue stops 3 ms before the end, on its time-out
+// alone, and the short sleep ends the wait: a message that comes then is handled right after.
 class ThreadMessagePump final : public MessagePump {
-  public:
+public:
     explicit ThreadMessagePump(SecondsClock& clock);
 
     // A WM_QUIT found here is posted again, so that the loop that owns the program sees it.
@@ -18,12 +22,16 @@ class ThreadMessagePump final : public MessagePump {
 
     bool HasWaitableTimer() const { return timer_ != nullptr; }
 
-  private:
-    // True when a message came in.
+private:
+    // Each true when a message came in. SleepOnce sleeps `seconds` on the timer where there is
+    // one; SleepBefore sleeps on the time-out alone, in whole milliseconds, and may wake early.
     bool SleepOnce(double seconds);
+    bool SleepBefore(double seconds);
+    bool WaitForMessageOr(DWORD handleCount, DWORD timeout);
 
     SecondsClock& clock_;
     UniqueKernelHandle timer_;
+    ShortSleep shortSleep_;
 };
 
 }  // namespace kursomat::win32

@@ -1,0 +1,23 @@
+#pragma once
+// The reference the program's waits are measured against: the waits as first written, which pump,
+// read the clock and test without ever sleeping, and so keep one processor busy. Kept here only.
+
+#include "platform/clock.h"
+#include "platform/message_pump.h"
+#include "script/playback.h"
+
+namespace kursomat::bench {
+
+class BusyWaits final : public PlaybackWaits {
+public:
+    BusyWaits(SecondsClock& clock, MessagePump& pump) : clock_(clock), pump_(pump) {}
+
+    void Wait(WaitKind kind, std::int32_t milliseconds,
+              const std::function<bool()>& endEarly) override;
+
+private:
+    SecondsClock& clock_;
+    MessagePump& pump_;
+};
+
+}  // namespace kursomat::bench

@@ -1,0 +1,252 @@
+// How exact and how cheap the playback's waits are on the real Windows build (run under Wine): a
+// glide of several seconds played by PlayCommands with the program's own waits and, in the same
+// run, with a reference wait that spins. For each: every step wait's length measured inside the
+// program, every step seen from outside (the time between pointer moves reaching a window of a
+// second thread), the glide's whole length, and the processor time of the program and of the
+// Wine server. Options: --seconds=S (the glide, default 5), --wineserver-pid=PID.
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "busy_waits.h"
+#include "error_summary.h"
+#include "platform/win32/desktop_pointer.h"
+#include "platform/win32/performance_clock.h"
+#include "platform/win32/thread_message_pump.h"
+#include "pointer_observer.h"
+#include "processor_time.h"
+#include "script/playback.h"
+#include "script/pumping_wait.h"
+#include "timed_pointer.h"
+#include "timed_waits.h"
+
+namespace kursomat::bench {
+namespace {
+
+constexpr double kStepSeconds = kStepMilliseconds / 1000.0;
+constexpr double kMaxInsideError = 1e-3;  // each wait within 1 ms of its length
+constexpr double kMaxProcessorShare = 0.1;
+
+struct Options {
+    double glideSeconds = 5;
+    std::optional<std::uint32_t> wineServerPid;
+};
+
+Options ParseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument.starts_with("--seconds=")) {
+            options.glideSeconds = std::atof(argv[i] + 10);
+        } else if (argument.starts_with("--wineserver-pid=")) {
+            options.wineServerPid = static_cast<std::uint32_t>(std::atol(argv[i] + 17));
+        }
+    }
+    return options;
+}
+
+class AlwaysRunning final : public PlaybackRun {
+public:
+    bool IsRunning() const override { return true; }
+    bool MayAct() const override { return true; }
+};
+
+// A diagonal across most of the screen, so that every step moves the pointer.
+struct Glide {
+    Point from;
+    CommandItem move;
+};
+
+Glide MakeGlide(double seconds) {
+    const std::int32_t width = GetSystemMetrics(SM_CXSCREEN);
+    const std::int32_t height = GetSystemMetrics(SM_CYSCREEN);
+    const auto milliseconds = static_cast<std::int32_t>(seconds * 1000);
+    return {{100, 100}, {1, width - 100, height - 100, milliseconds}};
+}
+
+struct QuietRun {
+    std::vector<double> stepSeconds;  // each step wait, measured inside
+    std::vector<double> setSeconds;   // each pointer set, measured inside
+    double glideSeconds = 0;
+    double programProcessor = 0;
+    std::optional<double> serverProcessor;
+};
+
+struct Measured {
+    const char* name = "";
+    QuietRun quiet;
+    std::vector<double> outsideStepSeconds;
+    // One between each point of the glide and the next.
+    std::size_t stepsAsked = 0;
+};
+
+std::optional<double> ServerSeconds(const Options& options) {
+    if (!options.wineServerPid) return std::nullopt;
+    return LinuxProcessorSeconds(*options.wineServerPid);
+}
+
+void PlayGlide(const Glide& glide, PlaybackWaits& waits, Pointer& pointer) {
+    pointer.SetCursorPos(glide.from);
+    PlayCommands({glide.move}, AlwaysRunning(), pointer, waits);
+}
+
+// Without the observer, whose window would add its own work to the processor times.
+QuietRun PlayQuietly(const Glide& glide, PlaybackWaits& waits, SecondsClock& clock,
+                     const Options& options) {
+    win32::DesktopPointer desktop;
+    TimedPointer pointer(desktop, clock);
+    TimedWaits timed(waits, clock);
+    const double programBefore = ProgramProcessorSeconds();
+    const std::optional<double> serverBefore = ServerSeconds(options);
+    const double start = clock.Seconds();
+    PlayGlide(glide, timed, pointer);
+    QuietRun run;
+    run.glideSeconds = clock.Seconds() - start;
+    run.programProcessor = ProgramProcessorSeconds() - programBefore;
+    if (const std::optional<double> serverAfter = ServerSeconds(options);
+        serverBefore && serverAfter) {
+        run.serverProcessor = *serverAfter - *serverBefore;
+    }
+    run.stepSeconds = timed.StepSeconds();
+    run.setSeconds = pointer.SetSeconds();
+    return run;
+}
+
+// The time between one pointer move seen from outside and the next: one step each.
+std::vector<double> PlayObserved(const Glide& glide, PlaybackWaits& waits) {
+    win32::DesktopPointer pointer;
+    pointer.SetCursorPos(glide.from);
+    PointerObserver observer;
+    Sleep(200);  // let the observer's window settle
+    PlayGlide(glide, waits, pointer);
+    const std::vector<PointerMove> moves = observer.Finish();
+    std::vector<double> steps;
+    for (std::size_t i = 1; i < moves.size(); ++i) {
+        const bool moved = moves[i].x != moves[i - 1].x || moves[i].y != moves[i - 1].y;
+        if (moved) steps.push_back(moves[i].seconds - moves[i - 1].seconds);
+    }
+    return steps;
+}
+
+double Milliseconds(double seconds) {
+    return seconds * 1e3;
+}
+
+const char* Verdict(bool met) {
+    return met ? "met" : "MISSED";
+}
+
+void PrintTable(const std::vector<Measured>& kinds, const Glide& glide) {
+    std::printf(
+        "\nPlayback under Wine: a glide of %.3f s in steps of %d ms, played with each wait "
+        "in turn\n",
+        glide.move.time / 1000.0, kStepMilliseconds);
+    std::printf("%-8s | %-26s | %-26s | %-17s | %-28s\n", "", "each wait, inside: error ms",
+                "each step, outside: error", "glide s, set ms", "processor time, seconds");
+    std::printf("%-8s | %8s %8s %8s | %8s %8s %8s | %8s %8s | %8s %8s %9s\n", "wait", "median",
+                "p99", "worst", "median", "p99", "worst", "length", "set", "program", "server",
+                "total");
+    for (const Measured& kind : kinds) {
+        const ErrorSummary inside = SummarizeErrors(kind.quiet.stepSeconds, kStepSeconds);
+        const ErrorSummary outside = SummarizeErrors(kind.outsideStepSeconds, kStepSeconds);
+        const ErrorSummary set = SummarizeErrors(kind.quiet.setSeconds, 0);
+        char server[16] = "n/a";
+        if (kind.quiet.serverProcessor) {
+            std::snprintf(server, sizeof server, "%.3f", *kind.quiet.serverProcessor);
+        }
+        std::printf(
+            "%-8s | %8.3f %8.3f %8.3f | %8.3f %8.3f %8.3f | %8.3f %8.3f | %8.3f %8s %9.3f\n",
+            kind.name, Milliseconds(inside.median), Milliseconds(inside.percentile99),
+            Milliseconds(inside.worst), Milliseconds(outside.median),
+            Milliseconds(outside.percentile99), Milliseconds(outside.worst),
+            kind.quiet.glideSeconds, Milliseconds(set.median), kind.quiet.programProcessor, server,
+            kind.quiet.programProcessor + kind.quiet.serverProcessor.value_or(0));
+    }
+    std::printf("(%zu waits inside; steps seen outside: ", kinds.front().quiet.stepSeconds.size());
+    for (const Measured& kind : kinds) {
+        std::printf("%s %zu of %zu%s", kind.name, kind.outsideStepSeconds.size(), kind.stepsAsked,
+                    &kind == &kinds.back() ? ")\n" : ", ");
+    }
+}
+
+void PrintGoals(const Measured& pumping, const Measured& busy) {
+    const auto total = [](const QuietRun& run) {
+        return run.programProcessor + run.serverProcessor.value_or(0);
+    };
+    const double share = total(pumping.quiet) / total(busy.quiet);
+    const ErrorSummary inside = SummarizeErrors(pumping.quiet.stepSeconds, kStepSeconds);
+    const ErrorSummary outside = SummarizeErrors(pumping.outsideStepSeconds, kStepSeconds);
+    const ErrorSummary busyOutside = SummarizeErrors(busy.outsideStepSeconds, kStepSeconds);
+    std::printf("\nGoals for the program's waits (pumping):\n");
+    std::printf(
+        "  processor time, program and Wine server: %.1f%% of the busy reference's "
+        "(at most %.0f%%): %s\n",
+        share * 100, kMaxProcessorShare * 100, Verdict(share <= kMaxProcessorShare));
+    std::printf(
+        "  each wait inside the program, 99th percentile of the error: %.3f ms "
+        "(within %.0f ms): %s\n",
+        Milliseconds(inside.percentile99), Milliseconds(kMaxInsideError),
+        Verdict(inside.percentile99 <= kMaxInsideError));
+    std::printf(
+        "  steps seen from outside, median error: %.3f ms, the busy reference's %.3f ms "
+        "(no worse): %s\n",
+        Milliseconds(outside.median), Milliseconds(busyOutside.median),
+        Verdict(outside.median <= busyOutside.median));
+    std::printf(
+        "  steps seen from outside, 99th percentile of the error: %.3f ms, the busy "
+        "reference's %.3f ms (no worse): %s\n",
+        Milliseconds(outside.percentile99), Milliseconds(busyOutside.percentile99),
+        Verdict(outside.percentile99 <= busyOutside.percentile99));
+    if (!pumping.quiet.serverProcessor) {
+        std::printf(
+            "  (no --wineserver-pid, or no /proc: the Wine server's time is not counted)\n");
+    }
+}
+
+}  // namespace
+}  // namespace kursomat::bench
+
+int main(int argc, char** argv) {
+    using namespace kursomat;
+    using namespace kursomat::bench;
+    const Options options = ParseOptions(argc, argv);
+    const Glide glide = MakeGlide(options.glideSeconds);
+    win32::PerformanceClock clock;
+    win32::ThreadMessagePump pump(clock);
+    PumpingWaits pumping(clock, pump);
+    BusyWaits busy(clock, pump);
+    struct Kind {
+        const char* name;
+        PlaybackWaits& waits;
+    };
+    const Kind kinds[] = {{"pumping", pumping}, {"busy", busy}};
+    const auto points = static_cast<std::size_t>(glide.move.time / kStepMilliseconds) + 1;
+    std::vector<Measured> measured;
+    for (const Kind& kind : kinds) {
+        Measured run;
+        run.name = kind.name;
+        run.stepsAsked = points - 1;
+        measured.push_back(std::move(run));
+    }
+    // The quiet glides one after the other, then the observed ones: processor times are compared
+    // across glides a few seconds apart, under the same load as far as can be.
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        std::printf("playing the glide with the %s waits...\n", kinds[i].name);
+        std::fflush(stdout);
+        measured[i].quiet = PlayQuietly(glide, kinds[i].waits, clock, options);
+    }
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        std::printf("playing the glide with the %s waits, watched from outside...\n",
+                    kinds[i].name);
+        std::fflush(stdout);
+        measured[i].outsideStepSeconds = PlayObserved(glide, kinds[i].waits);
+    }
+    PrintTable(measured, glide);
+    PrintGoals(measured[0], measured[1]);
+    return 0;
+}

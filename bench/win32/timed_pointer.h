@@ -1,0 +1,28 @@
+#pragma once
+// Measures, with the program's own clock, how long each pointer set takes: under Wine a set is a
+// round trip to the Wine server and the X server, part of every step that no wait can take back.
+
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/pointer.h"
+
+namespace kursomat::bench {
+
+class TimedPointer final : public Pointer {
+public:
+    TimedPointer(Pointer& pointer, SecondsClock& clock) : pointer_(pointer), clock_(clock) {}
+
+    void GetCursorPos(Point& position) override { pointer_.GetCursorPos(position); }
+    void SetCursorPos(Point position) override;
+    void SendButton(ButtonEvent event) override { pointer_.SendButton(event); }
+
+    const std::vector<double>& SetSeconds() const { return setSeconds_; }
+
+private:
+    Pointer& pointer_;
+    SecondsClock& clock_;
+    std::vector<double> setSeconds_;
+};
+
+}  // namespace kursomat::bench

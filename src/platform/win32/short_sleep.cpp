@@ -1,0 +1,43 @@
+#include "platform/win32/short_sleep.h"
+
+#include <cmath>
+
+namespace kursomat::win32 {
+namespace {
+
+constexpr double kProbeSeconds = 0.0003;
+constexpr double kPreciseWithin = 0.0002;
+constexpr int kProbes = 3;
+// Late enough to tell a coarse timer (15.6 ms) from a busy machine's hiccup, which comes alone.
+constexpr double kLate = 0.002;
+constexpr int kLateInARow = 3;
+
+}  // namespace
+
+ShortSleep::ShortSleep(SecondsClock& clock) : clock_(clock) {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    const FARPROC found = ntdll ? GetProcAddress(ntdll, "NtDelayExecution") : nullptr;
+    if (found == nullptr) return;
+    // Through the generic function pointer type, which the compiler lets any other become.
+    delay_ = reinterpret_cast<DelayExecution>(reinterpret_cast<void (*)()>(found));
+    // One sleep that ends in time is enough: a coarse timer never manages one, while a precise
+    // one may be late now and then on a busy machine.
+    for (int probe = 0; probe < kProbes && !precise_; ++probe) {
+        const double start = clock_.Seconds();
+        LARGE_INTEGER interval{};
+        interval.QuadPart = -static_cast<LONGLONG>(kProbeSeconds * 1e7);  // relative, 100 ns
+        delay_(FALSE, &interval);
+        precise_ = clock_.Seconds() - start <= kProbeSeconds + kPreciseWithin;
+    }
+}
+
+void ShortSleep::For(double seconds) {
+    const double start = clock_.Seconds();
+    LARGE_INTEGER interval{};
+    interval.QuadPart = -static_cast<LONGLONG>(std::ceil(seconds * 1e7));
+    delay_(FALSE, &interval);
+    lateInARow_ = clock_.Seconds() - start > seconds + kLate ? lateInARow_ + 1 : 0;
+    if (lateInARow_ >= kLateInARow) precise_ = false;
+}
+
+}  // namespace kursomat::win32
