@@ -91,7 +91,6 @@ std::optional<double> ServerSeconds(const Options& options) {
 }
 
 void PlayGlide(const Glide& glide, PlaybackWaits& waits, Pointer& pointer) {
-    pointer.SetCursorPos(glide.from);
     PlayCommands({glide.move}, AlwaysRunning(), pointer, waits);
 }
 
@@ -99,6 +98,7 @@ void PlayGlide(const Glide& glide, PlaybackWaits& waits, Pointer& pointer) {
 QuietRun PlayQuietly(const Glide& glide, PlaybackWaits& waits, SecondsClock& clock,
                      const Options& options) {
     win32::DesktopPointer desktop;
+    desktop.SetCursorPos(glide.from);
     TimedPointer pointer(desktop, clock);
     TimedWaits timed(waits, clock);
     const double programBefore = ProgramProcessorSeconds();
