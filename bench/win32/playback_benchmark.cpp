@@ -3,10 +3,13 @@
 // run, with a reference wait that spins. For each: every step wait's length measured inside the
 // program, every step seen from outside (the time between pointer moves reaching a window of a
 // second thread), the glide's whole length, and the processor time of the program and of the
-// Wine server. Options: --seconds=S (the glide, default 5), --wineserver-pid=PID.
+// Wine server. The glides are played in rounds, each kind in turn, so that a change in the
+// machine's load falls on both kinds alike; the figures pool every round. Options: --seconds=S
+// (the glide, default 5), --rounds=N (default 3), --wineserver-pid=PID.
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -22,6 +25,7 @@
 #include "processor_time.h"
 #include "script/playback.h"
 #include "script/pumping_wait.h"
+#include "sleep_only_waits.h"
 #include "timed_pointer.h"
 #include "timed_waits.h"
 
@@ -34,6 +38,7 @@ constexpr double kMaxProcessorShare = 0.1;
 
 struct Options {
     double glideSeconds = 5;
+    int rounds = 3;
     std::optional<std::uint32_t> wineServerPid;
 };
 
@@ -43,6 +48,8 @@ Options ParseOptions(int argc, char** argv) {
         const std::string_view argument = argv[i];
         if (argument.starts_with("--seconds=")) {
             options.glideSeconds = std::atof(argv[i] + 10);
+        } else if (argument.starts_with("--rounds=")) {
+            options.rounds = std::max(1, std::atoi(argv[i] + 9));
         } else if (argument.starts_with("--wineserver-pid=")) {
             options.wineServerPid = static_cast<std::uint32_t>(std::atol(argv[i] + 17));
         }
@@ -77,11 +84,23 @@ struct QuietRun {
     std::optional<double> serverProcessor;
 };
 
+// Lengths and times summed, waits and sets in one list.
+void Pool(QuietRun& pooled, const QuietRun& run) {
+    pooled.stepSeconds.insert(pooled.stepSeconds.end(), run.stepSeconds.begin(),
+                              run.stepSeconds.end());
+    pooled.setSeconds.insert(pooled.setSeconds.end(), run.setSeconds.begin(), run.setSeconds.end());
+    pooled.glideSeconds += run.glideSeconds;
+    pooled.programProcessor += run.programProcessor;
+    if (run.serverProcessor) {
+        pooled.serverProcessor = pooled.serverProcessor.value_or(0) + *run.serverProcessor;
+    }
+}
+
 struct Measured {
     const char* name = "";
     QuietRun quiet;
     std::vector<double> outsideStepSeconds;
-    // One between each point of the glide and the next.
+    // One between each point of the glide and the next, in every round.
     std::size_t stepsAsked = 0;
 };
 
@@ -141,13 +160,13 @@ const char* Verdict(bool met) {
     return met ? "met" : "MISSED";
 }
 
-void PrintTable(const std::vector<Measured>& kinds, const Glide& glide) {
+void PrintTable(const std::vector<Measured>& kinds, const Glide& glide, int rounds) {
     std::printf(
         "\nPlayback under Wine: a glide of %.3f s in steps of %d ms, played with each wait "
-        "in turn\n",
-        glide.move.time / 1000.0, kStepMilliseconds);
+        "in turn, %d rounds\n",
+        glide.move.time / 1000.0, kStepMilliseconds, rounds);
     std::printf("%-8s | %-26s | %-26s | %-17s | %-28s\n", "", "each wait, inside: error ms",
-                "each step, outside: error", "glide s, set ms", "processor time, seconds");
+                "each step, outside: error", "glide s, set ms", "processor time, s, all rounds");
     std::printf("%-8s | %8s %8s %8s | %8s %8s %8s | %8s %8s | %8s %8s %9s\n", "wait", "median",
                 "p99", "worst", "median", "p99", "worst", "length", "set", "program", "server",
                 "total");
@@ -164,21 +183,23 @@ void PrintTable(const std::vector<Measured>& kinds, const Glide& glide) {
             kind.name, Milliseconds(inside.median), Milliseconds(inside.percentile99),
             Milliseconds(inside.worst), Milliseconds(outside.median),
             Milliseconds(outside.percentile99), Milliseconds(outside.worst),
-            kind.quiet.glideSeconds, Milliseconds(set.median), kind.quiet.programProcessor, server,
-            kind.quiet.programProcessor + kind.quiet.serverProcessor.value_or(0));
+            kind.quiet.glideSeconds / rounds, Milliseconds(set.median), kind.quiet.programProcessor,
+            server, kind.quiet.programProcessor + kind.quiet.serverProcessor.value_or(0));
     }
-    std::printf("(%zu waits inside; steps seen outside: ", kinds.front().quiet.stepSeconds.size());
+    std::printf("(glide: the mean of the rounds; %zu waits inside; steps seen outside: ",
+                kinds.front().quiet.stepSeconds.size());
     for (const Measured& kind : kinds) {
         std::printf("%s %zu of %zu%s", kind.name, kind.outsideStepSeconds.size(), kind.stepsAsked,
                     &kind == &kinds.back() ? ")\n" : ", ");
     }
 }
 
-void PrintGoals(const Measured& pumping, const Measured& busy) {
+void PrintGoals(const Measured& pumping, const Measured& busy, const Measured& sleepOnly) {
     const auto total = [](const QuietRun& run) {
         return run.programProcessor + run.serverProcessor.value_or(0);
     };
     const double share = total(pumping.quiet) / total(busy.quiet);
+    const double floorShare = total(sleepOnly.quiet) / total(busy.quiet);
     const ErrorSummary inside = SummarizeErrors(pumping.quiet.stepSeconds, kStepSeconds);
     const ErrorSummary outside = SummarizeErrors(pumping.outsideStepSeconds, kStepSeconds);
     const ErrorSummary busyOutside = SummarizeErrors(busy.outsideStepSeconds, kStepSeconds);
@@ -187,6 +208,10 @@ void PrintGoals(const Measured& pumping, const Measured& busy) {
         "  processor time, program and Wine server: %.1f%% of the busy reference's "
         "(at most %.0f%%): %s\n",
         share * 100, kMaxProcessorShare * 100, Verdict(share <= kMaxProcessorShare));
+    std::printf(
+        "    (the floor, the pointer sets with waits that never pump: %.1f%%; the waits' own "
+        "share: %.1f%%)\n",
+        floorShare * 100, (share - floorShare) * 100);
     std::printf(
         "  each wait inside the program, 99th percentile of the error: %.3f ms "
         "(within %.0f ms): %s\n",
@@ -220,33 +245,38 @@ int main(int argc, char** argv) {
     win32::ThreadMessagePump pump(clock);
     PumpingWaits pumping(clock, pump);
     BusyWaits busy(clock, pump);
+    SleepOnlyWaits sleepOnly(clock);
     struct Kind {
         const char* name;
         PlaybackWaits& waits;
     };
-    const Kind kinds[] = {{"pumping", pumping}, {"busy", busy}};
+    const Kind kinds[] = {{"pumping", pumping}, {"busy", busy}, {"sleep", sleepOnly}};
     const auto points = static_cast<std::size_t>(glide.move.time / kStepMilliseconds) + 1;
     std::vector<Measured> measured;
     for (const Kind& kind : kinds) {
         Measured run;
         run.name = kind.name;
-        run.stepsAsked = points - 1;
+        run.stepsAsked = (points - 1) * static_cast<std::size_t>(options.rounds);
         measured.push_back(std::move(run));
     }
-    // The quiet glides one after the other, then the observed ones: processor times are compared
-    // across glides a few seconds apart, under the same load as far as can be.
-    for (std::size_t i = 0; i < std::size(kinds); ++i) {
-        std::printf("playing the glide with the %s waits...\n", kinds[i].name);
-        std::fflush(stdout);
-        measured[i].quiet = PlayQuietly(glide, kinds[i].waits, clock, options);
+    // In each round the quiet glides one after the other, then the observed ones: processor times
+    // are compared across glides a few seconds apart, under the same load as far as can be.
+    for (int round = 1; round <= options.rounds; ++round) {
+        for (std::size_t i = 0; i < std::size(kinds); ++i) {
+            std::printf("round %d: playing the glide with the %s waits...\n", round, kinds[i].name);
+            std::fflush(stdout);
+            Pool(measured[i].quiet, PlayQuietly(glide, kinds[i].waits, clock, options));
+        }
+        for (std::size_t i = 0; i < std::size(kinds); ++i) {
+            std::printf("round %d: playing the glide with the %s waits, watched from outside...\n",
+                        round, kinds[i].name);
+            std::fflush(stdout);
+            const std::vector<double> steps = PlayObserved(glide, kinds[i].waits);
+            measured[i].outsideStepSeconds.insert(measured[i].outsideStepSeconds.end(),
+                                                  steps.begin(), steps.end());
+        }
     }
-    for (std::size_t i = 0; i < std::size(kinds); ++i) {
-        std::printf("playing the glide with the %s waits, watched from outside...\n",
-                    kinds[i].name);
-        std::fflush(stdout);
-        measured[i].outsideStepSeconds = PlayObserved(glide, kinds[i].waits);
-    }
-    PrintTable(measured, glide);
-    PrintGoals(measured[0], measured[1]);
+    PrintTable(measured, glide, options.rounds);
+    PrintGoals(measured[0], measured[1], measured[2]);
     return 0;
 }

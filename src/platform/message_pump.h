@@ -8,9 +8,10 @@ public:
     virtual ~MessagePump() = default;
     // Handles every pending message, then returns.
     virtual void PumpMessages() = 0;
-    // Sleeps until a message arrives or the seconds clock reaches `endSeconds`, whichever
-    // comes first; returns at once when either already holds. Handles no message itself.
-    virtual void SleepUntilMessageOr(double endSeconds) = 0;
+    // Sleeps until a message arrives or the seconds clock passes `endSeconds`, whichever comes
+    // first; returns at once when either already holds. Handles no message itself. False when
+    // the end has passed without a message waking it; true when one did (or it cannot tell).
+    virtual bool SleepUntilMessageOr(double endSeconds) = 0;
 };
 
 }  // namespace kursomat

@@ -5,11 +5,11 @@ namespace kursomat {
 void WaitPumping(SecondsClock& clock, MessagePump& pump, double seconds,
                  const std::function<bool()>& endEarly) {
     const double end = clock.Seconds() + seconds;
-    for (;;) {
-        pump.PumpMessages();
-        if (endEarly()) return;
-        if (clock.Seconds() > end) return;
-        pump.SleepUntilMessageOr(end);
+    pump.PumpMessages();
+    // A sleep that ran past the end found no message to pump: the wait ends without another
+    // round trip to the system, which would only make it late.
+    while (!endEarly() && clock.Seconds() <= end) {
+        if (pump.SleepUntilMessageOr(end)) pump.PumpMessages();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one wait of the program: it pumps the message queue at least once, ends when the clock
-// passes its end, and sleeps until the next message or the end instead of spinning.
+// passes its end, and sleeps until the next message or the end instead of spinning. Each message
+// that wakes the sleep is pumped before the wait goes on or ends.
 
 #include <functional>
 

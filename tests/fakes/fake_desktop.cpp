@@ -35,12 +35,13 @@ void ScriptedPump::PumpMessages() {
     }
 }
 
-void ScriptedPump::SleepUntilMessageOr(double endSeconds) {
+bool ScriptedPump::SleepUntilMessageOr(double endSeconds) {
     ++sleeps;
     constexpr double kPastTheEnd = 1e-6;
-    double wake = endSeconds + kPastTheEnd;
-    if (!byTime_.empty()) wake = std::min(wake, byTime_.begin()->first);
-    clock_.now = std::max(clock_.now, wake);
+    const double pastTheEnd = endSeconds + kPastTheEnd;
+    const bool message = !byTime_.empty() && byTime_.begin()->first < pastTheEnd;
+    clock_.now = std::max(clock_.now, message ? byTime_.begin()->first : pastTheEnd);
+    return message;
 }
 
 }  // namespace kursomat::testing

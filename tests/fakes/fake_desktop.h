@@ -71,7 +71,7 @@ public:
     }
 
     void PumpMessages() override;
-    void SleepUntilMessageOr(double endSeconds) override;
+    bool SleepUntilMessageOr(double endSeconds) override;
 
     int pumps = 0;
     int sleeps = 0;

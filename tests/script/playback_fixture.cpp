@@ -18,10 +18,10 @@ void PumpTimeline::PumpMessages() {
     pump_.PumpMessages();
 }
 
-void PumpTimeline::SleepUntilMessageOr(double endSeconds) {
+bool PumpTimeline::SleepUntilMessageOr(double endSeconds) {
     TakePointerEvents();
     entries_.emplace_back("sleep");
-    pump_.SleepUntilMessageOr(endSeconds);
+    return pump_.SleepUntilMessageOr(endSeconds);
 }
 
 std::vector<std::string> PumpTimeline::Entries() {

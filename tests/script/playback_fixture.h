@@ -60,7 +60,7 @@ public:
         : pointer_(pointer), pump_(pump) {}
 
     void PumpMessages() override;
-    void SleepUntilMessageOr(double endSeconds) override;
+    bool SleepUntilMessageOr(double endSeconds) override;
 
     std::vector<std::string> Entries();
 

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, ButtonCommandTest, ::testing::ValuesIn(kButto
 
 TEST_F(PlaybackTest, ClickButtonsFollowEachOtherBeforeThePausePumps) {
     Play({Click(300)});
-    EXPECT_EQ(timeline.Entries(), Timeline({"left-down", "left-up", "pump", "sleep", "pump"}));
+    EXPECT_EQ(timeline.Entries(), Timeline({"left-down", "left-up", "pump", "sleep"}));
 }
 
 TEST_F(PlaybackTest, EmptyListDoesNothing) {
@@ -92,9 +92,9 @@ TEST_F(PlaybackTest, EmptyListDoesNothing) {
 
 TEST_F(PlaybackTest, PlaysTheWholeListInOrder) {
     Play({Move(20, 0, 0), Down(0), Move(40, 0, 10), Up(0), RightClick(0)});
-    EXPECT_EQ(timeline.Entries(), Timeline({"set(20,0)", "left-down", "set(20,0)", "pump", "sleep",
-                                            "pump", "set(40,0)", "pump", "sleep", "pump",
-                                            "set(40,0)", "left-up", "right-down", "right-up"}));
+    EXPECT_EQ(timeline.Entries(),
+              Timeline({"set(20,0)", "left-down", "set(20,0)", "pump", "sleep", "set(40,0)", "pump",
+                        "sleep", "set(40,0)", "left-up", "right-down", "right-up"}));
 }
 
 TEST_F(PlaybackTest, StopInAStepWaitSetsTheRestWithoutWaitingThenReturns) {
@@ -102,9 +102,9 @@ TEST_F(PlaybackTest, StopInAStepWaitSetsTheRestWithoutWaitingThenReturns) {
     scripted.AtTime(startSeconds + 0.025, [this] { run.running = false; });
     Play({Move(50, 0, 50), Click(0)});
     EXPECT_EQ(timeline.Entries(),
-              Timeline({"set(0,0)", "pump", "sleep", "pump", "set(10,0)", "pump", "sleep", "pump",
-                        "set(20,0)", "pump", "sleep", "pump", "set(30,0)", "pump", "set(40,0)",
-                        "pump", "set(50,0)", "pump", "set(50,0)"}));
+              Timeline({"set(0,0)", "pump", "sleep", "set(10,0)", "pump", "sleep", "set(20,0)",
+                        "pump", "sleep", "pump", "set(30,0)", "pump", "set(40,0)", "pump",
+                        "set(50,0)", "pump", "set(50,0)"}));
 }
 
 TEST_F(PlaybackTest, StopInAPauseLetsThePauseRunToItsEnd) {
@@ -134,9 +134,7 @@ const StoppedOnEntryCase kStoppedOnEntryCases[] = {
     {"MoveSetsItsPointsWithoutWaiting",
      {Move(30, 0, 20), Click(0)},
      {"set(0,0)", "pump", "set(15,0)", "pump", "set(30,0)", "pump", "set(30,0)"}},
-    {"ClickKeepsItsPause",
-     {Click(100), Click(0)},
-     {"left-down", "left-up", "pump", "sleep", "pump"}},
+    {"ClickKeepsItsPause", {Click(100), Click(0)}, {"left-down", "left-up", "pump", "sleep"}},
     {"DownStaysPressed", {Down(0), Up(0)}, {"left-down"}},
     {"UnknownTypeStillCounts", {Unknown(500), Click(0)}, {}},
 };
@@ -159,8 +157,8 @@ protected:
 TEST_P(RunGoneTest, InAStepWaitEndsTheMoveWithoutAnotherSet) {
     GoAt(startSeconds + 0.015);
     Play({Move(50, 0, 50), Click(0)});
-    EXPECT_EQ(timeline.Entries(), Timeline({"set(0,0)", "pump", "sleep", "pump", "set(10,0)",
-                                            "pump", "sleep", "pump"}));
+    EXPECT_EQ(timeline.Entries(),
+              Timeline({"set(0,0)", "pump", "sleep", "set(10,0)", "pump", "sleep", "pump"}));
     EXPECT_EQ(clock.now, startSeconds + 0.015);
 }
 

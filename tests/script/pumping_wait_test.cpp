@@ -46,11 +46,12 @@ TEST_P(WaitPumpingTest, PumpsSleepsAndEndsStrictlyPastTheEnd) {
 }
 
 const WaitCase kWaitCases[] = {
-    {"ZeroDurationStillPumps", 0.0, {}, 2, 1},
+    {"ZeroDurationStillPumps", 0.0, {}, 1, 1},
     {"PassedDurationPumpsOnce", -1.0, {}, 1, 0},
-    {"SleepsOnceToTheEndWithoutMessages", 1.0, {}, 2, 1},
-    {"EachMessageWakesItAndItSleepsAgain", 1.0, {0.25, 0.5}, 4, 3},
-    {"ClockExactlyAtTheEndIsNotPastIt", 0.5, {0.5}, 3, 2},
+    {"SleepPastTheEndEndsItWithoutAnotherPump", 1.0, {}, 1, 1},
+    {"EachMessageWakesItAndItSleepsAgain", 1.0, {0.25, 0.5}, 3, 3},
+    {"MessageJustBeforeTheEndIsPumpedInTheWait", 1.0, {0.999999}, 2, 2},
+    {"ClockExactlyAtTheEndIsNotPastIt", 0.5, {0.5}, 2, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, WaitPumpingTest, ::testing::ValuesIn(kWaitCases), CaseName());

@@ -33,19 +33,16 @@ TEST_F(ThreadMessagePumpTest, SleepsOnAWaitableTimer) {
     EXPECT_TRUE(pump_.HasWaitableTimer());
 }
 
-TEST_F(ThreadMessagePumpTest, SleepEndsAtItsEndWhenNoMessageComes) {
-    const double end = clock_.Seconds() + 0.05;
-    pump_.SleepUntilMessageOr(end);
-    EXPECT_GE(clock_.Seconds(), end);
-}
-
-// Under Wine the last 3 ms are slept apart from the rest: sleeps shorter than that part, as long
-// as it, and a little longer all end no earlier than their end.
-TEST_F(ThreadMessagePumpTest, ShortSleepsEndAtTheirEnd) {
-    for (const double seconds : {0.0005, 0.003, 0.0045}) {
+// Under Wine the last 3 ms are slept apart from the rest and the last 0.15 ms of those read from
+// the clock; the part between returns as if a message came, once. Sleeps shorter than each part,
+// as long as it, a little longer and much longer all end past their end within two calls.
+TEST_F(ThreadMessagePumpTest, SleepsWithoutMessagesEndPastTheirEnd) {
+    for (const double seconds : {0.0, 0.0001, 0.00015, 0.0005, 0.003, 0.0045, 0.05}) {
         const double end = clock_.Seconds() + seconds;
-        pump_.SleepUntilMessageOr(end);
-        EXPECT_GE(clock_.Seconds(), end) << seconds << " s";
+        int sleeps = 1;
+        while (pump_.SleepUntilMessageOr(end) && sleeps <= 2) ++sleeps;
+        EXPECT_LE(sleeps, 2) << seconds << " s";
+        EXPECT_GT(clock_.Seconds(), end) << seconds << " s";
     }
 }
 
@@ -60,7 +57,7 @@ TEST(ShortSleepTest, LastsAtLeastItsLength) {
 TEST_F(ThreadMessagePumpTest, SleepEndsAtOnceForAMessageAlreadyWaiting) {
     const double end = clock_.Seconds() + kLongWait;
     PostThreadMessageW(GetCurrentThreadId(), kProbe, 0, 0);
-    pump_.SleepUntilMessageOr(end);
+    EXPECT_TRUE(pump_.SleepUntilMessageOr(end));
     EXPECT_LT(clock_.Seconds(), end);
     EXPECT_TRUE(ProbeWaiting()) << "the sleep must leave the message to the pump";
 }
@@ -72,15 +69,16 @@ TEST_F(ThreadMessagePumpTest, SleepEndsWhenAMessageArrives) {
         Sleep(50);
         PostThreadMessageW(thread, kProbe, 0, 0);
     });
-    pump_.SleepUntilMessageOr(end);
+    const bool woken = pump_.SleepUntilMessageOr(end);
     poster.join();
+    EXPECT_TRUE(woken);
     EXPECT_LT(clock_.Seconds(), end);
     EXPECT_TRUE(ProbeWaiting());
 }
 
 TEST_F(ThreadMessagePumpTest, SleepWithItsEndPassedReturns) {
     PostThreadMessageW(GetCurrentThreadId(), kProbe, 0, 0);
-    pump_.SleepUntilMessageOr(clock_.Seconds() - 1.0);
+    EXPECT_FALSE(pump_.SleepUntilMessageOr(clock_.Seconds() - 1.0));
     EXPECT_TRUE(ProbeWaiting());
 }
 

@@ -21,6 +21,11 @@ UniqueKernelHandle MakeWaitableTimer() {
 // wait: the Wine server wakes such sleeps on whole milliseconds, a few tenths of a millisecond
 // late as a rule and over a millisecond late now and then.
 constexpr double kFinishSeconds = 0.003;
+// How long before the end the short sleep stops: it wakes 0.05 to 0.1 ms late as a rule under
+// Wine (the Linux timer slack, then the wake-up), and the pump that follows takes a few hundredths
+// more. That pump also wakes the Wine server just before the pointer set that follows the wait,
+// which is then as quick as after a busy wait. The clock is read for whatever is left.
+constexpr double kReadClockSeconds = 0.0002;
 
 DWORD WholeMillisecondsAbove(double seconds) {
     return static_cast<DWORD>(std::ceil(seconds * 1000.0));
@@ -43,17 +48,26 @@ void ThreadMessagePump::PumpMessages() {
     }
 }
 
-void ThreadMessagePump::SleepUntilMessageOr(double endSeconds) {
-    const bool finishShort = shortSleep_.IsPrecise();
-    const double finish = finishShort ? kFinishSeconds : 0.0;
-    for (double left = endSeconds - clock_.Seconds(); left > 0.0;
+bool ThreadMessagePump::SleepUntilMessageOr(double endSeconds) {
+    for (double left = endSeconds - clock_.Seconds(); left >= 0.0;
          left = endSeconds - clock_.Seconds()) {
-        if (left <= finish) {
-            shortSleep_.For(left);
-        } else if (finishShort ? SleepBefore(left - finish) : SleepOnce(left)) {
-            return;
+        if (!shortSleep_.IsPrecise()) {
+            if (SleepOnce(left)) return true;
+        } else if (left <= kReadClockSeconds) {
+            ReadClockPast(endSeconds);
+        } else if (left <= kFinishSeconds) {
+            // Nothing watched the queue meanwhile: the caller pumps.
+            shortSleep_.For(left - kReadClockSeconds);
+            return true;
+        } else if (SleepBefore(left - kFinishSeconds)) {
+            return true;
         }
     }
+    return false;
+}
+
+void ThreadMessagePump::ReadClockPast(double endSeconds) {
+    while (clock_.Seconds() <= endSeconds) YieldProcessor();
 }
 
 bool ThreadMessagePump::SleepOnce(double seconds) {
@@ -81,7 +95,8 @@ bool ThreadMessagePump::WaitForMessageOr(DWORD handleCount, DWORD timeout) {
     HANDLE handles[1] = {timer_.get()};
     const DWORD woke = MsgWaitForMultipleObjectsEx(handleCount, handleCount ? handles : nullptr,
                                                    timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    return woke == WAIT_OBJECT_0 + handleCount;
+    // A failed wait cannot tell: the caller pumps.
+    return woke != WAIT_TIMEOUT && !(handleCount == 1 && woke == WAIT_OBJECT_0);
 }
 
 }  // namespace kursomat::win32

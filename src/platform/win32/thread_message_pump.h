@@ -11,14 +11,15 @@ namespace kursomat::win32 {
 // offers one, so that 10 ms steps stay close to 10 ms without a finer system timer resolution.
 // Where a short sleep is precise (Wine, whose server wakes waits that watch the queue on whole
 // milliseconds), the sleep that watches the queue stops 3 ms before the end, on its time-out
-// alone, and the short sleep ends the wait: a message that comes then is handled right after.
+// alone; a short sleep that does not watch it takes the wait to 0.15 ms before the end and
+// returns as if woken, so that the caller pumps; the clock is read for the rest.
 class ThreadMessagePump final : public MessagePump {
 public:
     explicit ThreadMessagePump(SecondsClock& clock);
 
     // A WM_QUIT found here is posted again, so that the loop that owns the program sees it.
     void PumpMessages() override;
-    void SleepUntilMessageOr(double endSeconds) override;
+    bool SleepUntilMessageOr(double endSeconds) override;
 
     bool HasWaitableTimer() const { return timer_ != nullptr; }
 
@@ -28,6 +29,8 @@ private:
     bool SleepOnce(double seconds);
     bool SleepBefore(double seconds);
     bool WaitForMessageOr(DWORD handleCount, DWORD timeout);
+    // A tenth of a millisecond or two, where a sleep would end later than that.
+    void ReadClockPast(double endSeconds);
 
     SecondsClock& clock_;
     UniqueKernelHandle timer_;

@@ -1,0 +1,23 @@
+#pragma once
+// The floor the program's waits are shown against: waits that sleep their length and never look
+// at the message queue. A glide played with them costs what its pointer sets cost, and no wait
+// that watches the queue can cost less. Kept here only.
+
+#include "platform/clock.h"
+#include "platform/win32/short_sleep.h"
+#include "script/playback.h"
+
+namespace kursomat::bench {
+
+class SleepOnlyWaits final : public PlaybackWaits {
+public:
+    explicit SleepOnlyWaits(SecondsClock& clock) : sleep_(clock) {}
+
+    void Wait(WaitKind kind, std::int32_t milliseconds,
+              const std::function<bool()>& endEarly) override;
+
+private:
+    win32::ShortSleep sleep_;
+};
+
+}  // namespace kursomat::bench
