@@ -21,10 +21,10 @@ UniqueKernelHandle MakeWaitableTimer() {
 // wait: the Wine server wakes such sleeps on whole milliseconds, a few tenths of a millisecond
 // late as a rule and over a millisecond late now and then.
 constexpr double kFinishSeconds = 0.003;
-// How long before the end the short sleep stops: it wakes 0.05 to 0.1 ms late as a rule under
-// Wine (the Linux timer slack, then the wake-up), and the pump that follows takes a few hundredths
-// more. That pump also wakes the Wine server just before the pointer set that follows the wait,
-// which is then as quick as after a busy wait. The clock is read for whatever is left.
+// How long before the end the short sleep stops: it wakes about 0.1 ms late as a rule under Wine
+// (the Linux timer slack, then the wake-up), and the pump that follows takes 0.05 to 0.1 ms. That
+// pump also wakes the Wine server just before the pointer set that follows the wait, which is
+// then as quick as after a busy wait. The clock is read for whatever is left.
 constexpr double kReadClockSeconds = 0.0002;
 
 DWORD WholeMillisecondsAbove(double seconds) {

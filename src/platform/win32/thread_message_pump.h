@@ -11,8 +11,9 @@ namespace kursomat::win32 {
 // offers one, so that 10 ms steps stay close to 10 ms without a finer system timer resolution.
 // Where a short sleep is precise (Wine, whose server wakes waits that watch the queue on whole
 // milliseconds), the sleep that watches the queue stops 3 ms before the end, on its time-out
-// alone; a short sleep that does not watch it takes the wait to 0.15 ms before the end and
-// returns as if woken, so that the caller pumps; the clock is read for the rest.
+// alone; a short sleep that does not watch it takes the wait to a fraction of a millisecond
+// before the end and returns as if woken, so that the caller pumps; the clock is read for the
+// rest.
 class ThreadMessagePump final : public MessagePump {
 public:
     explicit ThreadMessagePump(SecondsClock& clock);
