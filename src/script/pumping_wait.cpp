@@ -5,12 +5,17 @@ namespace kursomat {
 void WaitPumping(SecondsClock& clock, MessagePump& pump, double seconds,
                  const std::function<bool()>& endEarly) {
     const double end = clock.Seconds() + seconds;
-    pump.PumpMessages();
-    // A sleep that ran past the end found no message to pump: the wait ends without another
-    // round trip to the system, which would only make it late.
+    // No pump before the first sleep: the sleep returns at once for a message already waiting,
+    // and an empty queue looked at twice in a row costs the Wine server's work twice. A sleep
+    // that ran past its end found nothing to pump.
+    bool pumped = false;
     while (!endEarly() && clock.Seconds() <= end) {
-        if (pump.SleepUntilMessageOr(end)) pump.PumpMessages();
+        if (pump.SleepUntilMessageOr(end)) {
+            pump.PumpMessages();
+            pumped = true;
+        }
     }
+    if (!pumped) pump.PumpMessages();
 }
 
 void PumpingWaits::Wait(WaitKind, std::int32_t milliseconds,

@@ -79,9 +79,9 @@ const ButtonCase kButtonCases[] = {
 INSTANTIATE_TEST_SUITE_P(Commands, ButtonCommandTest, ::testing::ValuesIn(kButtonCases),
                          CaseName());
 
-TEST_F(PlaybackTest, ClickButtonsFollowEachOtherBeforeThePausePumps) {
+TEST_F(PlaybackTest, ClickButtonsFollowEachOtherBeforeThePause) {
     Play({Click(300)});
-    EXPECT_EQ(timeline.Entries(), Timeline({"left-down", "left-up", "pump", "sleep"}));
+    EXPECT_EQ(timeline.Entries(), Timeline({"left-down", "left-up", "sleep", "pump"}));
 }
 
 TEST_F(PlaybackTest, EmptyListDoesNothing) {
@@ -93,8 +93,8 @@ TEST_F(PlaybackTest, EmptyListDoesNothing) {
 TEST_F(PlaybackTest, PlaysTheWholeListInOrder) {
     Play({Move(20, 0, 0), Down(0), Move(40, 0, 10), Up(0), RightClick(0)});
     EXPECT_EQ(timeline.Entries(),
-              Timeline({"set(20,0)", "left-down", "set(20,0)", "pump", "sleep", "set(40,0)", "pump",
-                        "sleep", "set(40,0)", "left-up", "right-down", "right-up"}));
+              Timeline({"set(20,0)", "left-down", "set(20,0)", "sleep", "pump", "set(40,0)",
+                        "sleep", "pump", "set(40,0)", "left-up", "right-down", "right-up"}));
 }
 
 TEST_F(PlaybackTest, StopInAStepWaitSetsTheRestWithoutWaitingThenReturns) {
@@ -102,9 +102,9 @@ TEST_F(PlaybackTest, StopInAStepWaitSetsTheRestWithoutWaitingThenReturns) {
     scripted.AtTime(startSeconds + 0.025, [this] { run.running = false; });
     Play({Move(50, 0, 50), Click(0)});
     EXPECT_EQ(timeline.Entries(),
-              Timeline({"set(0,0)", "pump", "sleep", "set(10,0)", "pump", "sleep", "set(20,0)",
-                        "pump", "sleep", "pump", "set(30,0)", "pump", "set(40,0)", "pump",
-                        "set(50,0)", "pump", "set(50,0)"}));
+              Timeline({"set(0,0)", "sleep", "pump", "set(10,0)", "sleep", "pump", "set(20,0)",
+                        "sleep", "pump", "set(30,0)", "pump", "set(40,0)", "pump", "set(50,0)",
+                        "pump", "set(50,0)"}));
 }
 
 TEST_F(PlaybackTest, StopInAPauseLetsThePauseRunToItsEnd) {
@@ -134,7 +134,7 @@ const StoppedOnEntryCase kStoppedOnEntryCases[] = {
     {"MoveSetsItsPointsWithoutWaiting",
      {Move(30, 0, 20), Click(0)},
      {"set(0,0)", "pump", "set(15,0)", "pump", "set(30,0)", "pump", "set(30,0)"}},
-    {"ClickKeepsItsPause", {Click(100), Click(0)}, {"left-down", "left-up", "pump", "sleep"}},
+    {"ClickKeepsItsPause", {Click(100), Click(0)}, {"left-down", "left-up", "sleep", "pump"}},
     {"DownStaysPressed", {Down(0), Up(0)}, {"left-down"}},
     {"UnknownTypeStillCounts", {Unknown(500), Click(0)}, {}},
 };
@@ -158,14 +158,14 @@ TEST_P(RunGoneTest, InAStepWaitEndsTheMoveWithoutAnotherSet) {
     GoAt(startSeconds + 0.015);
     Play({Move(50, 0, 50), Click(0)});
     EXPECT_EQ(timeline.Entries(),
-              Timeline({"set(0,0)", "pump", "sleep", "set(10,0)", "pump", "sleep", "pump"}));
+              Timeline({"set(0,0)", "sleep", "pump", "set(10,0)", "sleep", "pump"}));
     EXPECT_EQ(clock.now, startSeconds + 0.015);
 }
 
 TEST_P(RunGoneTest, InAPauseEndsThePauseEarly) {
     GoAt(startSeconds + 0.1);
     Play({Click(300), Move(50, 0, 0)});
-    EXPECT_EQ(timeline.Entries(), Timeline({"left-down", "left-up", "pump", "sleep", "pump"}));
+    EXPECT_EQ(timeline.Entries(), Timeline({"left-down", "left-up", "sleep", "pump"}));
     EXPECT_EQ(clock.now, startSeconds + 0.1);
 }
 

@@ -48,17 +48,18 @@ TEST_P(WaitPumpingTest, PumpsSleepsAndEndsStrictlyPastTheEnd) {
 const WaitCase kWaitCases[] = {
     {"ZeroDurationStillPumps", 0.0, {}, 1, 1},
     {"PassedDurationPumpsOnce", -1.0, {}, 1, 0},
-    {"SleepPastTheEndEndsItWithoutAnotherPump", 1.0, {}, 1, 1},
-    {"EachMessageWakesItAndItSleepsAgain", 1.0, {0.25, 0.5}, 3, 3},
-    {"MessageJustBeforeTheEndIsPumpedInTheWait", 1.0, {0.999999}, 2, 2},
-    {"ClockExactlyAtTheEndIsNotPastIt", 0.5, {0.5}, 2, 2},
+    {"SleepToTheEndIsFollowedByItsOnePump", 1.0, {}, 1, 1},
+    {"MessageAlreadyWaitingIsPumpedFirst", 1.0, {0.0}, 1, 2},
+    {"EachMessageWakesItAndItSleepsAgain", 1.0, {0.25, 0.5}, 2, 3},
+    {"MessageJustBeforeTheEndIsPumpedInTheWait", 1.0, {0.999999}, 1, 2},
+    {"ClockExactlyAtTheEndIsNotPastIt", 0.5, {0.5}, 1, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, WaitPumpingTest, ::testing::ValuesIn(kWaitCases), CaseName());
 
 using WaitPumpingEarlyEndTest = WaitFixture;
 
-TEST_F(WaitPumpingEarlyEndTest, AsksOnlyAfterAPump) {
+TEST_F(WaitPumpingEarlyEndTest, EndAlreadyAskedForStillPumpsOnce) {
     WaitPumping(clock, pump, 1.0, [] { return true; });
     EXPECT_EQ(pump.pumps, 1);
     EXPECT_EQ(pump.sleeps, 0);
@@ -69,7 +70,8 @@ TEST_F(WaitPumpingEarlyEndTest, EndsAfterThePumpWhoseHandlerAsksForIt) {
     bool stopped = false;
     pump.AtTime(startSeconds + 0.2, [&stopped] { stopped = true; });
     WaitPumping(clock, pump, 1.0, [&stopped] { return stopped; });
-    EXPECT_EQ(pump.pumps, 2);
+    EXPECT_EQ(pump.pumps, 1);
+    EXPECT_EQ(pump.sleeps, 1);
     EXPECT_EQ(clock.now, startSeconds + 0.2);
 }
 

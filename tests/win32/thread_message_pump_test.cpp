@@ -33,7 +33,7 @@ TEST_F(ThreadMessagePumpTest, SleepsOnAWaitableTimer) {
     EXPECT_TRUE(pump_.HasWaitableTimer());
 }
 
-// Under Wine the last 3 ms are slept apart from the rest and the last 0.15 ms of those read from
+// Under Wine the last 3 ms are slept apart from the rest and the last 0.2 ms of those read from
 // the clock; the part between returns as if a message came, once. Sleeps shorter than each part,
 // as long as it, a little longer and much longer all end past their end within two calls.
 TEST_F(ThreadMessagePumpTest, SleepsWithoutMessagesEndPastTheirEnd) {
@@ -87,6 +87,24 @@ TEST_F(ThreadMessagePumpTest, PumpHandlesEveryPendingMessage) {
     pump_.PumpMessages();
     MSG message{};
     EXPECT_FALSE(PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE));
+}
+
+// How the keyboard hook's calls reach the program: another thread sends and waits for the answer.
+TEST_F(ThreadMessagePumpTest, PumpAnswersAMessageSentFromAnotherThread) {
+    const HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                        GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(window, nullptr);
+    LRESULT answered = 0;
+    std::thread sender([window, &answered] {
+        DWORD_PTR result = 0;
+        answered = SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+    });
+    // Until the message waits here, without handling it.
+    MsgWaitForMultipleObjectsEx(0, nullptr, 5000, QS_SENDMESSAGE, MWMO_INPUTAVAILABLE);
+    pump_.PumpMessages();
+    sender.join();
+    DestroyWindow(window);
+    EXPECT_NE(answered, 0) << "the sender waited in vain";
 }
 
 TEST_F(ThreadMessagePumpTest, PumpLeavesAQuitForTheProgramsLoop) {

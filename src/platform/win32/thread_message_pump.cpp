@@ -37,6 +37,9 @@ ThreadMessagePump::ThreadMessagePump(SecondsClock& clock)
     : clock_(clock), timer_(MakeWaitableTimer()), shortSleep_(clock) {}
 
 void ThreadMessagePump::PumpMessages() {
+    // The sleep's own call with no time looks at the queue: under Wine one request to the server,
+    // where PeekMessage on an empty queue makes three and changes what the next sleep must ask.
+    if (!WaitForMessageOr(0, 0)) return;
     MSG message{};
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
