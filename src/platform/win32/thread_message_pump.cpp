@@ -37,8 +37,8 @@ ThreadMessagePump::ThreadMessagePump(SecondsClock& clock)
     : clock_(clock), timer_(MakeWaitableTimer()), shortSleep_(clock) {}
 
 void ThreadMessagePump::PumpMessages() {
-    // The sleep's own call with no time looks at the queue: under Wine one request to the server,
-    // where PeekMessage on an empty queue makes three and changes what the next sleep must ask.
+    // The sleep's own call with no time looks at the queue: under Wine it asks the server less
+    // than PeekMessage on an empty queue does, and most pumps of a glide find the queue empty.
     if (!WaitForMessageOr(0, 0)) return;
     MSG message{};
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
