@@ -22,8 +22,8 @@ UniqueKernelHandle MakeWaitableTimer() {
 // late as a rule and over a millisecond late now and then.
 constexpr double kFinishSeconds = 0.003;
 // How long before the end the short sleep stops: it wakes about 0.1 ms late as a rule under Wine
-// (the Linux timer slack, then the wake-up), and the pump that follows takes 0.05 to 0.1 ms. That
-// pump also wakes the Wine server just before the pointer set that follows the wait, which is
+// (the Linux timer slack, then the wake-up), and the pump that follows looks at the queue. That
+// look also wakes the Wine server just before the pointer set that follows the wait, which is
 // then as quick as after a busy wait. The clock is read for whatever is left.
 constexpr double kReadClockSeconds = 0.0002;
 
