@@ -33,11 +33,11 @@ TEST_F(ThreadMessagePumpTest, SleepsOnAWaitableTimer) {
     EXPECT_TRUE(pump_.HasWaitableTimer());
 }
 
-// Under Wine the last 3 ms are slept apart from the rest and the last 0.2 ms of those read from
+// Under Wine the last 12 ms are slept apart from the rest and the last 0.5 ms of those read from
 // the clock; the part between returns as if a message came, once. Sleeps shorter than each part,
 // as long as it, a little longer and much longer all end past their end within two calls.
 TEST_F(ThreadMessagePumpTest, SleepsWithoutMessagesEndPastTheirEnd) {
-    for (const double seconds : {0.0, 0.0001, 0.00015, 0.0005, 0.003, 0.0045, 0.05}) {
+    for (const double seconds : {0.0, 0.0003, 0.0005, 0.0007, 0.01, 0.012, 0.0135, 0.05}) {
         const double end = clock_.Seconds() + seconds;
         int sleeps = 1;
         while (pump_.SleepUntilMessageOr(end) && sleeps <= 2) ++sleeps;

@@ -18,14 +18,18 @@ UniqueKernelHandle MakeWaitableTimer() {
 }
 
 // How long before the end the sleep that watches the queue stops where the short sleep ends the
-// wait: the Wine server wakes such sleeps on whole milliseconds, a few tenths of a millisecond
-// late as a rule and over a millisecond late now and then.
-constexpr double kFinishSeconds = 0.003;
+// wait. Under Wine such a sleep costs a request to the server, a wake-up by the server's timer
+// (whole milliseconds, a few tenths late as a rule) and often one more wake-up by the events
+// the pointer set before it left for the thread: together more processor time than a glide's
+// step can spare. So a step (10 ms) is one short sleep and one pump at its end, and only longer
+// waits watch the queue until this much before their end; a message waits at most this long.
+constexpr double kUnwatchedSeconds = 0.012;
 // How long before the end the short sleep stops: it wakes about 0.1 ms late as a rule under Wine
-// (the Linux timer slack, then the wake-up), and the pump that follows looks at the queue. That
-// look also wakes the Wine server just before the pointer set that follows the wait, which is
-// then as quick as after a busy wait. The clock is read for whatever is left.
-constexpr double kReadClockSeconds = 0.0002;
+// (the Linux timer slack, then the wake-up), and the pump that follows looks at the queue, one
+// more request to the server, which takes a tenth or two after a sleep. That look also wakes
+// the Wine server just before the pointer set that follows the wait, which is then as quick as
+// after a busy wait. The clock is read for whatever is left.
+constexpr double kReadClockSeconds = 0.0005;
 
 DWORD WholeMillisecondsAbove(double seconds) {
     return static_cast<DWORD>(std::ceil(seconds * 1000.0));
@@ -58,11 +62,11 @@ bool ThreadMessagePump::SleepUntilMessageOr(double endSeconds) {
             if (SleepOnce(left)) return true;
         } else if (left <= kReadClockSeconds) {
             ReadClockPast(endSeconds);
-        } else if (left <= kFinishSeconds) {
+        } else if (left <= kUnwatchedSeconds) {
             // Nothing watched the queue meanwhile: the caller pumps.
             shortSleep_.For(left - kReadClockSeconds);
             return true;
-        } else if (SleepBefore(left - kFinishSeconds)) {
+        } else if (SleepBefore(left - kUnwatchedSeconds)) {
             return true;
         }
     }

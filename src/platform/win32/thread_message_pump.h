@@ -10,10 +10,10 @@ namespace kursomat::win32 {
 // The user-interface thread's queue. Sleeps on a high-resolution waitable timer where the system
 // offers one, so that 10 ms steps stay close to 10 ms without a finer system timer resolution.
 // Where a short sleep is precise (Wine, whose server wakes waits that watch the queue on whole
-// milliseconds), the sleep that watches the queue stops 3 ms before the end, on its time-out
-// alone; a short sleep that does not watch it takes the wait to a fraction of a millisecond
-// before the end and returns as if woken, so that the caller pumps; the clock is read for the
-// rest.
+// milliseconds and at a cost a glide's step cannot spare), the sleep that watches the queue
+// stops 12 ms before the end, on its time-out alone, so a step does without it; a short sleep
+// that does not watch the queue takes the wait to half a millisecond before the end and returns
+// as if woken, so that the caller pumps; the clock is read for the rest.
 class ThreadMessagePump final : public MessagePump {
 public:
     explicit ThreadMessagePump(SecondsClock& clock);
