@@ -26,7 +26,7 @@ UniqueKernelHandle MakeWaitableTimer() {
 constexpr double kUnwatchedSeconds = 0.012;
 // How long before the end the short sleep stops: it wakes about 0.1 ms late as a rule under Wine
 // (the Linux timer slack, then the wake-up), and the pump that follows looks at the queue, one
-// more request to the server, which takes a tenth or two after a sleep. That look also wakes
+// more request to the server, which takes 0.15 to 0.25 ms after a sleep. That look also wakes
 // the Wine server just before the pointer set that follows the wait, which is then as quick as
 // after a busy wait. The clock is read for whatever is left.
 constexpr double kReadClockSeconds = 0.0005;
