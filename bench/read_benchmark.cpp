@@ -40,7 +40,7 @@ void Baseline(benchmark::State& state) {
     const auto& folder = FolderFor(static_cast<std::size_t>(state.range(0)));
     StdFileSystem files(folder);
     for (auto _ : state) {
-        const std::string bytes = *files.ReadWholeFile(folder / "data.xml", WhenMissing::Fail);
+        const std::string bytes = *files.ReadWholeFile(folder / "data.xml");
         std::size_t lineEnds = 0;
         const char* cursor = bytes.data();
         const char* const end = bytes.data() + bytes.size();
@@ -58,9 +58,9 @@ void IdleTick(benchmark::State& state) {
     const auto& folder = FolderFor(static_cast<std::size_t>(state.range(0)));
     StdFileSystem files(folder);
     for (auto _ : state) {
-        const std::optional<std::u16string> text =
+        const PackFileReading reading =
             ReadPackText(files, folder, SingleByteCodePage::Windows1251());
-        benchmark::DoNotOptimize(ReadPackId(*text));
+        benchmark::DoNotOptimize(ReadPackId(reading.text));
     }
     ReportThroughput(state, folder);
 }
@@ -70,10 +70,10 @@ void NewPack(benchmark::State& state) {
     StdFileSystem files(folder);
     std::size_t commands = 0;
     for (auto _ : state) {
-        const std::optional<std::u16string> text =
+        const PackFileReading reading =
             ReadPackText(files, folder, SingleByteCodePage::Windows1251());
-        benchmark::DoNotOptimize(ReadPackId(*text));
-        commands = ParseCommands(*text).size();
+        benchmark::DoNotOptimize(ReadPackId(reading.text));
+        commands = ParseCommands(reading.text).size();
         benchmark::DoNotOptimize(commands);
     }
     ReportThroughput(state, folder);

@@ -10,11 +10,14 @@ bool StdFileSystem::FileExists(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
-std::optional<std::string> StdFileSystem::ReadWholeFile(const std::filesystem::path& path,
-                                                        WhenMissing whenMissing) {
-    if (whenMissing == WhenMissing::CreateEmpty && !FileExists(path)) {
-        std::ofstream{path, std::ios::binary};
-    }
+bool StdFileSystem::CreateEmptyIfMissing(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) return false;
+    std::ofstream{path, std::ios::binary};
+    return true;
+}
+
+std::optional<std::string> StdFileSystem::ReadWholeFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
     std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');

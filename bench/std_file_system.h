@@ -11,8 +11,8 @@ public:
 
     std::filesystem::path ProgramFolder() override { return folder_; }
     bool FileExists(const std::filesystem::path& path) override;
-    std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
-                                             WhenMissing whenMissing) override;
+    bool CreateEmptyIfMissing(const std::filesystem::path& path) override;
+    std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) override;
 
 private:
     std::filesystem::path folder_;

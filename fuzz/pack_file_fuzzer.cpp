@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/pack_watch.h"
 #include "app/settings.h"
 #include "script/code_page.h"
 #include "script/command_file.h"
@@ -108,6 +109,32 @@ void CheckPackId(std::u16string_view text) {
     Require(value.find(u"\">") == std::u16string_view::npos, "the next closing marker ends it");
 }
 
+// A fresh run's ticks on one text: a new id is taken at once from a finished text, else once the
+// text has stayed the same for 2 s; taken, it plays what the parser makes of the whole text.
+void CheckWholePack(std::u16string_view text) {
+    using Verdict = TickDecision::Pack;
+    const PackFileReading reading{PackFileReading::Outcome::Read, std::u16string(text)};
+    const std::optional<std::int32_t> id = ReadPackId(text);
+    const bool isNew = id && *id != 0;
+    const bool finished = PackLooksFinished(text);
+    if (finished)
+        Require(text.find(u"</pack>") != std::u16string_view::npos, "finished has </pack>");
+    PackWatch watch;
+    const TickDecision first = watch.Decide(reading, 0.0, 10.0f, false);
+    Require((first.pack == Verdict::Taken) == (isNew && finished),
+            "a new id is taken at once only from a finished text");
+    Require((first.pack == Verdict::Unfinished) == (isNew && !finished),
+            "an unfinished new text waits");
+    const TickDecision settled = watch.Decide(reading, 2.0, 10.0f, false);
+    Require((settled.pack == Verdict::Taken) == (isNew && !finished),
+            "an unfinished text is taken once it has stayed the same for 2 s, and only once");
+    for (const TickDecision* taken : {&first, &settled}) {
+        if (taken->pack != Verdict::Taken) continue;
+        Require(taken->id == *id && *taken->commands == ParseCommands(text),
+                "a taken pack is the whole text's");
+    }
+}
+
 void CheckRounding(double value) {
     Require(!std::isnan(value), "a leading number is never NaN");
     const std::optional<std::int32_t> wide = RoundToLong(value);
@@ -156,6 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckLines(text, lines);
     CheckCommands(text, lines);
     CheckPackId(text);
+    CheckWholePack(text);
     CheckSettings(text, lines.size());
 
     CheckRounding(NumericValue(text));

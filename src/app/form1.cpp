@@ -40,6 +40,7 @@ void Form1::Start() {
     // A Stop (or a Stop and a new Start) while the countdown or the first tick ran has already
     // settled the timer; a tick or an armed timer for a run that is over would only undo that.
     if (!RunIsOn(run)) return;
+    watch_.RunStarts(platform_.secondsClock.Seconds());
     Tick();
     if (!RunIsOn(run)) return;
     platform_.TimerRepet.SetInterval(RepeatIntervalMilliseconds(state_.repeatSeconds));
@@ -48,7 +49,7 @@ void Form1::Start() {
 void Form1::Stop() {
     ShowLook({kTipStopped, platform_.img0, kCaptionStart});
     state_.isRunning = false;
-    state_.lastPackId = 0;
+    watch_.RunStops();
     platform_.TimerRepet.SetInterval(0);
     form2_.Unload();
     keyHook_.RemoveKeyHook();
@@ -65,7 +66,9 @@ void Form1::Close() {
 void Form1::Unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    if (iconShown_) cTray_.Delete();
+    platform_.iconRetryTimer.SetInterval(0);
+    if (iconWanted_) cTray_.Delete();
+    iconWanted_ = false;
     iconShown_ = false;
     keyHook_.MainWindowGone();
     platform_.window.Unload();
@@ -74,9 +77,20 @@ void Form1::Unload() {
 void Form1::ShowLook(const Look& look) {
     cTray_.ToolTipText = look.tip;
     cTray_.Icon = look.icon;
-    cTray_.Add();
-    cTray_.Modify();
+    ShowIcon();
     menuTray_[kItemStartStop] = look.caption;
+}
+
+void Form1::ShowIcon() {
+    const bool added = cTray_.Add();
+    const bool modified = cTray_.Modify();
+    SetIconShown(added || modified);
+}
+
+void Form1::SetIconShown(bool shown) {
+    iconShown_ = shown;
+    // Without its icon the user could neither stop nor close the program: keep trying.
+    platform_.iconRetryTimer.SetInterval(shown || !iconWanted_ ? 0 : kIconRetryMilliseconds);
 }
 
 // Only x carries the tray callback's mouse message; y is not looked at.
@@ -107,9 +121,15 @@ void Form1::StopRequested() {
 }
 
 void Form1::TaskbarCreated() {
-    if (!iconShown_) return;
-    cTray_.Add();
-    cTray_.Modify();
+    if (iconWanted_) ShowIcon();
+}
+
+void Form1::RetryTrayIcon() {
+    if (!iconWanted_ || iconShown_) {
+        platform_.iconRetryTimer.SetInterval(0);
+        return;
+    }
+    ShowIcon();
 }
 
 }  // namespace kursomat

@@ -3,8 +3,11 @@
 // every change of the run state.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string_view>
 
+#include "app/pack_watch.h"
 #include "app/run_state.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -15,7 +18,6 @@
 #include "platform/pointer.h"
 #include "platform/popup_menu.h"
 #include "platform/single_instance.h"
-#include "platform/wall_clock.h"
 #include "script/code_page.h"
 #include "script/held_button.h"
 #include "script/pumping_wait.h"
@@ -32,6 +34,9 @@ inline constexpr std::u16string_view kCaptionStop = u"Стоп";
 inline constexpr std::u16string_view kCaptionClose = u"Закрыть";
 inline constexpr std::u16string_view kCaptionSeparator = u"-";
 
+// How often the tray icon is tried again while the shell does not take it.
+inline constexpr std::uint32_t kIconRetryMilliseconds = 3000;
+
 // The items of menuTray, as mnTray_Click knows them.
 inline constexpr std::int16_t kItemStartStop = 0;
 inline constexpr std::int16_t kItemClose = 2;
@@ -44,8 +49,8 @@ struct Form1Platform {
     const SingleByteCodePage& codePage;
     MessageBoxes& messageBoxes;
     MessagePump& pump;
+    // Monotonic: the playback's waits and the wait for a new pack count on it.
     SecondsClock& secondsClock;
-    WallClock& wallClock;
     Pointer& pointer;
     PeriodicTimer& TimerRepet;
     PopupMenuHost& menuHost;
@@ -53,6 +58,8 @@ struct Form1Platform {
     CountdownWindow& countdownWindow;
     PeriodicTimer& Timer1;
     KeyboardHookSystem& keyboardHook;
+    // Adds the tray icon again while the shell has not taken it.
+    PeriodicTimer& iconRetryTimer;
     IconHandle img0;  // stopped look
     IconHandle img1;  // running look
 };
@@ -72,11 +79,15 @@ public:
     void StopRequested();
     // The taskbar was re-created: the icon is shown again.
     void TaskbarCreated();
+    // The icon retry timer's expiry: another try at showing the icon the shell has not taken.
+    void RetryTrayIcon();
     // Removes the tray icon, leaves the hot key's callback inert and destroys the main window;
     // only the first call acts.
     void Unload();
 
     const RunState& State() const { return state_; }
+    const PackWatch& Watch() const { return watch_; }
+    bool TrayIconShown() const { return iconShown_; }
     const MenuCaptions& menuTray() const { return menuTray_; }
     const TrayIcon& cTray() const { return cTray_; }
     Form2& CountdownForm() { return form2_; }
@@ -96,15 +107,19 @@ private:
     void Stop();
     void Close();
     void ShowLook(const Look& look);
+    // Add, then Modify: whichever the shell takes shows the icon with the current look.
+    void ShowIcon();
+    void SetIconShown(bool shown);
     void OpenTrayMenu();
     // The tick's work; Start runs it directly, the timer only when no tick is in progress.
     void Tick();
-    void PlayNewPack(std::int32_t id, std::u16string_view text);
-    void TestWaitTimeout();
+    void Play(const std::shared_ptr<const CommandList>& commands);
+    void ShowTimeout();
     bool RunIsOn(std::uint64_t run) const { return state_.isRunning && currentRun_ == run; }
 
     Form1Platform platform_;
     RunState state_;
+    PackWatch watch_;
     MenuCaptions menuTray_;
     TrayIcon cTray_;
     Form2 form2_;
@@ -113,7 +128,11 @@ private:
     PumpingWaits waits_;
     // Each Start begins a new run; a playback stays bound to the run that started it.
     std::uint64_t currentRun_ = 0;
-    int ticksInProgress_ = 0;
+    // The run whose tick is in progress, innermost first; ticks of one run never overlap.
+    std::optional<std::uint64_t> runWithTickOpen_;
+    // From a successful start-up until the main window is unloaded.
+    bool iconWanted_ = false;
+    // Once the shell took an add or a modify of the icon.
     bool iconShown_ = false;
     bool unloaded_ = false;
 };

@@ -27,14 +27,14 @@ bool Form1::Load() {
         return EndStartUp(messages::kPackFileMissing);
     }
     // A file that cannot be read counts as empty, and so is rejected below.
-    const std::string bytes = files.ReadWholeFile(settingsPath, WhenMissing::Fail).value_or("");
+    const std::string bytes = files.ReadWholeFile(settingsPath).value_or("");
     const Settings settings = ParseSettings(platform_.codePage.Decode(bytes));
     state_.repeatSeconds = settings.repeatSeconds;
     state_.waitSeconds = settings.waitSeconds;
     if (!settings.Accepted()) return EndStartUp(messages::kSettingsUnreadable);
 
-    cTray_.Add();
-    iconShown_ = true;
+    iconWanted_ = true;
+    SetIconShown(cTray_.Add());
     return true;
 }
 

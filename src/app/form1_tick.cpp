@@ -1,10 +1,9 @@
-#include <cstdlib>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "app/form1.h"
 #include "app/messages.h"
+#include "app/repeat_period.h"
 #include "script/command_file.h"
 #include "script/playback.h"
 
@@ -25,63 +24,65 @@ private:
 
 namespace {
 
+// Marks a tick of `run` as in progress for as long as it lives; the tick it interrupted, if any,
+// is the one in progress again afterwards.
 class TickInProgress {
 public:
-    explicit TickInProgress(int& count) : count_(count) { ++count_; }
-    ~TickInProgress() { --count_; }
+    TickInProgress(std::optional<std::uint64_t>& slot, std::uint64_t run)
+        : slot_(slot), interrupted_(slot) {
+        slot_ = run;
+    }
+    ~TickInProgress() { slot_ = interrupted_; }
     TickInProgress(const TickInProgress&) = delete;
     TickInProgress& operator=(const TickInProgress&) = delete;
 
 private:
-    int& count_;
+    std::optional<std::uint64_t>& slot_;
+    std::optional<std::uint64_t> interrupted_;
 };
 
 }  // namespace
 
 void Form1::TimerRepet_Timer() {
-    // A tick that fires inside another one (in a playback's wait or the timeout message) would
-    // play a pack twice or show the message twice.
-    if (unloaded_ || ticksInProgress_ > 0) return;
+    // A tick that fires inside another tick of the same run (in a playback's wait or the timeout
+    // message) would play a pack twice or show the message twice. A tick of an earlier run, still
+    // open under its timeout message, holds back nothing of the run that is on now.
+    if (unloaded_ || runWithTickOpen_ == currentRun_) return;
     Tick();
 }
 
 void Form1::Tick() {
-    const TickInProgress inProgress(ticksInProgress_);
+    const TickInProgress inProgress(runWithTickOpen_, currentRun_);
     if (!state_.isRunning) {
         platform_.TimerRepet.SetInterval(0);
         return;
     }
-    // A file that cannot be read, or an id beyond 32 bits, makes a tick without a new pack.
-    const std::optional<std::u16string> text =
+    const PackFileReading reading =
         ReadPackText(platform_.files, platform_.files.ProgramFolder(), platform_.codePage);
-    const std::optional<std::int32_t> id = text ? ReadPackId(*text) : std::nullopt;
-    if (id && *id != state_.lastPackId) {
-        PlayNewPack(*id, *text);
-    } else {
-        TestWaitTimeout();
+    // A run whose timer stays disarmed has this tick only.
+    const bool onlyTick = RepeatIntervalMilliseconds(state_.repeatSeconds) == 0;
+    const TickDecision decision =
+        watch_.Decide(reading, platform_.secondsClock.Seconds(), state_.waitSeconds, onlyTick);
+    if (decision.pack == TickDecision::Pack::Taken) {
+        Play(decision.commands);
+    } else if (decision.timedOut) {
+        ShowTimeout();
     }
 }
 
-void Form1::PlayNewPack(std::int32_t id, std::u16string_view text) {
-    state_.lastPackId = id;
-    state_.lastPackTime = platform_.wallClock.LocalSeconds();
-    state_.commandList = std::make_shared<const CommandList>(ParseCommands(text));
-    // Held here, so that a later pack replacing commandList cannot pull the list from under us.
-    const std::shared_ptr<const CommandList> commands = state_.commandList;
+void Form1::Play(const std::shared_ptr<const CommandList>& commands) {
+    state_.commandList = commands;
     const RunPlayback run(*this, currentRun_);
+    // `commands` is held here, so that a later pack replacing commandList cannot pull the list
+    // from under the playback.
     PlayCommands(*commands, run, buttons_, waits_);
 }
 
-void Form1::TestWaitTimeout() {
-    if (state_.lastPackTime == 0) return;
-    // A clock set back counts as time passed.
-    const std::int64_t elapsed = std::abs(platform_.wallClock.LocalSeconds() - state_.lastPackTime);
-    if (static_cast<double>(elapsed) > state_.waitSeconds) {
-        const std::uint64_t run = currentRun_;
-        platform_.messageBoxes.ShowError(messages::kPackTimeout);
-        // The user may have stopped, or stopped and started again, while the message was open.
-        if (RunIsOn(run)) Stop();
-    }
+void Form1::ShowTimeout() {
+    const std::uint64_t run = currentRun_;
+    platform_.messageBoxes.ShowError(messages::kPackTimeout);
+    // The user may have stopped, or stopped and started again, while the message was open.
+    if (RunIsOn(run)) Stop();
 }
 
 }  // namespace kursomat

@@ -9,9 +9,6 @@ namespace kursomat {
 
 struct RunState {
     bool isRunning = false;
-    std::int32_t lastPackId = 0;
-    // Local wall-clock seconds when the last new pack was seen; 0 until the first one.
-    std::int64_t lastPackTime = 0;
     // Shared so that a playback keeps the list it plays even when a later tick replaces it.
     std::shared_ptr<const CommandList> commandList = std::make_shared<CommandList>();
     float repeatSeconds = 0.0f;

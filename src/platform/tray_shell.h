@@ -21,8 +21,9 @@ class TrayShell {
 public:
     virtual ~TrayShell() = default;
     virtual RecordForm Form() const = 0;
-    // Sends the laid-out record; what the shell answers is not looked at.
-    virtual void NotifyIcon(NotifyMessage message, std::span<const std::uint8_t> record) = 0;
+    // Sends the laid-out record; true when the shell took it. An add is refused while the shell is
+    // not ready or the icon is already there, a modify or delete while the icon is not there.
+    virtual bool NotifyIcon(NotifyMessage message, std::span<const std::uint8_t> record) = 0;
     virtual void SetForegroundWindow(WindowHandle window) = 0;
     // Queues an empty message for `window`, so that a menu opened for the tray closes properly.
     virtual void PostNullMessage(WindowHandle window) = 0;

@@ -1,6 +1,8 @@
 #include "script/command_file.h"
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
 
 #include "script/text_rules.h"
 #include "script/text_search.h"
@@ -10,6 +12,7 @@ namespace {
 
 constexpr std::u16string_view kPackOpen = u"<pack id=\"";
 constexpr std::u16string_view kPackClose = u"\">";
+constexpr std::u16string_view kPackEnd = u"</pack>";
 constexpr std::u16string_view kCommandOpen = u"<command type=\"";
 constexpr std::u16string_view kQuote = u"\"";
 constexpr std::u16string_view kXOpen = u"x=\"";
@@ -116,18 +119,40 @@ std::u16string DecodePackBytes(std::string_view bytes, const SingleByteCodePage&
     return codePage.DecodeReplacing(bytes, codePage.CharOf(kRightQuoteByte), u'"');
 }
 
-std::optional<std::u16string> ReadPackText(FileSystem& files, const std::filesystem::path& folder,
-                                           const SingleByteCodePage& codePage) {
-    const std::optional<std::string> bytes = files.ReadWholeFile(
-        folder / std::filesystem::path(kPackFileName), WhenMissing::CreateEmpty);
-    if (!bytes) return std::nullopt;
-    return DecodePackBytes(*bytes, codePage);
+PackFileReading ReadPackText(FileSystem& files, const std::filesystem::path& folder,
+                             const SingleByteCodePage& codePage) {
+    const std::filesystem::path path = folder / std::filesystem::path(kPackFileName);
+    if (files.CreateEmptyIfMissing(path)) return {PackFileReading::Outcome::WasMissing, {}};
+    // A file too large for memory is one more file that cannot be read: the program goes on.
+    try {
+        const std::optional<std::string> bytes = files.ReadWholeFile(path);
+        if (!bytes) return {PackFileReading::Outcome::Unreadable, {}};
+        return {PackFileReading::Outcome::Read, DecodePackBytes(*bytes, codePage)};
+    } catch (const std::bad_alloc&) {
+        return {PackFileReading::Outcome::Unreadable, {}};
+    } catch (const std::length_error&) {
+        return {PackFileReading::Outcome::Unreadable, {}};
+    }
 }
 
 std::optional<std::int32_t> ReadPackId(std::u16string_view text) {
     std::int32_t closePos = 0;
     std::int32_t openPos = 0;
     return RoundedNumericValue(ExtractBetween(text, kPackOpen, kPackClose, 1, closePos, openPos));
+}
+
+bool PackLooksFinished(std::u16string_view text) {
+    std::int32_t closePos = 0;
+    std::int32_t openPos = 0;
+    ExtractBetween(text, kPackOpen, kPackClose, 1, closePos, openPos);
+    // Past the id's closing marker; past the opening one when the id is cut inside its value.
+    std::size_t from = 0;
+    if (closePos > 0) {
+        from = static_cast<std::size_t>(closePos - 1) + kPackClose.size();
+    } else if (openPos > 0) {
+        from = static_cast<std::size_t>(openPos - 1) + kPackOpen.size();
+    }
+    return text_search::FindText(text, kPackEnd, from) != std::u16string_view::npos;
 }
 
 ParsedLine ParseCommandLine(std::u16string_view line) {

@@ -47,11 +47,21 @@ struct ParsedLine {
     LineFault fault = LineFault::None;
 };
 
+// What one reading of data.xml gave.
+struct PackFileReading {
+    enum class Outcome {
+        Read,        // `text` holds the file
+        WasMissing,  // the file was missing and has been created empty; `text` is empty
+        Unreadable,  // held by its writer, access denied, or too large to hold in memory
+    };
+    Outcome outcome = Outcome::Read;
+    std::u16string text;
+};
+
 // Reads data.xml from `folder` whole, creating it empty when missing, and turns byte 148 (the
-// right double quotation mark) into a straight quote. nullopt when the file exists but cannot be
-// read: the caller counts that as a tick without a new pack.
-std::optional<std::u16string> ReadPackText(FileSystem& files, const std::filesystem::path& folder,
-                                           const SingleByteCodePage& codePage);
+// right double quotation mark) into a straight quote.
+PackFileReading ReadPackText(FileSystem& files, const std::filesystem::path& folder,
+                             const SingleByteCodePage& codePage);
 
 // The text as ReadPackText makes it of the file's bytes.
 std::u16string DecodePackBytes(std::string_view bytes, const SingleByteCodePage& codePage);
@@ -59,6 +69,10 @@ std::u16string DecodePackBytes(std::string_view bytes, const SingleByteCodePage&
 // The leading number between the first "<pack id=\"" and the next "\">"; 0 without one.
 // nullopt when that number does not fit in 32 bits.
 std::optional<std::int32_t> ReadPackId(std::u16string_view text);
+
+// Whether the writer looks done with the text: "</pack>" stands after the id's value (anywhere,
+// in a text without the id marker).
+bool PackLooksFinished(std::u16string_view text);
 
 ParsedLine ParseCommandLine(std::u16string_view line);
 

@@ -86,25 +86,25 @@ std::vector<std::uint8_t> LayOutIconData(const IconData& record, RecordForm form
     return bytes;
 }
 
-void TrayIcon::Add() {
+bool TrayIcon::Add() {
     record_.uID = static_cast<std::uint32_t>(hwnd);
     record_.hWnd = hwnd;
     record_.hIcon = Icon;
     record_.szTip = TipField(ToolTipText);
     record_.uFlags = kNifMessage | kNifIcon | kNifTip;
     record_.uCallbackMessage = kTrayCallbackMessage;
-    Send(NotifyMessage::Add);
+    return Send(NotifyMessage::Add);
 }
 
-void TrayIcon::Modify() {
+bool TrayIcon::Modify() {
     record_.hIcon = Icon;
     record_.szTip = TipField(ToolTipText);
     record_.uFlags = kNifIcon | kNifTip;
-    Send(NotifyMessage::Modify);
+    return Send(NotifyMessage::Modify);
 }
 
-void TrayIcon::Delete() {
-    Send(NotifyMessage::Delete);
+bool TrayIcon::Delete() {
+    return Send(NotifyMessage::Delete);
 }
 
 void TrayIcon::CallEvent(float x, float y, double twipsPerPixel) {
@@ -123,11 +123,11 @@ std::optional<int> TrayIcon::CallPopupMenu(PopupMenuHost& window, const MenuCapt
     return chosen;
 }
 
-void TrayIcon::Send(NotifyMessage message) {
+bool TrayIcon::Send(NotifyMessage message) {
     const RecordForm form = shell_.Form();
     record_.cbSize = static_cast<std::uint32_t>(OffsetsFor(form).size);
     const std::vector<std::uint8_t> bytes = LayOutIconData(record_, form, codePage_);
-    shell_.NotifyIcon(message, bytes);
+    return shell_.NotifyIcon(message, bytes);
 }
 
 }  // namespace kursomat

@@ -55,9 +55,10 @@ public:
     // Raised by CallEvent with the low byte of the tray callback's mouse message number.
     std::function<void(std::int16_t mouseButton)> OnIcon;
 
-    void Add();
-    void Modify();
-    void Delete();
+    // Each returns whether the shell took the call.
+    bool Add();
+    bool Modify();
+    bool Delete();
     // `x` in twips, as the toolkit reports the callback's mouse message number times the screen's
     // twips per pixel; raises OnIcon only when `y` is exactly 0.
     void CallEvent(float x, float y, double twipsPerPixel);
@@ -70,7 +71,7 @@ public:
     const IconData& Record() const { return record_; }
 
 private:
-    void Send(NotifyMessage message);
+    bool Send(NotifyMessage message);
 
     TrayShell& shell_;
     const SingleByteCodePage& codePage_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <utility>
 
 namespace kursomat::testing {
@@ -11,14 +12,19 @@ bool FakeFiles::FileExists(const std::filesystem::path& path) {
     return files_.contains(path);
 }
 
-std::optional<std::string> FakeFiles::ReadWholeFile(const std::filesystem::path& path,
-                                                    WhenMissing whenMissing) {
-    journal_.push_back("read " + path.filename().string());
-    const auto found = files_.find(path);
-    if (found != files_.end()) return found->second;
-    if (whenMissing == WhenMissing::Fail) return std::nullopt;
+bool FakeFiles::CreateEmptyIfMissing(const std::filesystem::path& path) {
+    if (files_.contains(path)) return false;
+    journal_.push_back("create " + path.filename().string());
     files_[path] = std::string();
-    return std::string();
+    return true;
+}
+
+std::optional<std::string> FakeFiles::ReadWholeFile(const std::filesystem::path& path) {
+    journal_.push_back("read " + path.filename().string());
+    if (allocationFails) throw std::bad_alloc();
+    const auto found = files_.find(path);
+    if (found == files_.end()) return std::nullopt;
+    return found->second;
 }
 
 void FakeMessageBoxes::ShowError(std::u16string_view text) {
@@ -40,8 +46,8 @@ std::optional<int> FakeMenuHost::PopupMenu(const MenuCaptions& items, std::uint3
     return choice;
 }
 
-void FakeTrayShell::NotifyIcon(NotifyMessage message, std::span<const std::uint8_t>) {
-    const std::string look = describeLook ? " " + describeLook() : "";
+bool FakeTrayShell::NotifyIcon(NotifyMessage message, std::span<const std::uint8_t>) {
+    const std::string look = (describeLook ? " " + describeLook() : "") + (ready ? "" : " refused");
     switch (message) {
         case NotifyMessage::Add:
             journal_.push_back("tray add" + look);
@@ -50,9 +56,10 @@ void FakeTrayShell::NotifyIcon(NotifyMessage message, std::span<const std::uint8
             journal_.push_back("tray modify" + look);
             break;
         case NotifyMessage::Delete:
-            journal_.push_back("tray delete");
+            journal_.push_back("tray delete" + std::string(ready ? "" : " refused"));
             break;
     }
+    return ready;
 }
 
 void FakeCountdownWindow::RunModal() {

@@ -19,7 +19,6 @@
 #include "platform/popup_menu.h"
 #include "platform/single_instance.h"
 #include "platform/tray_shell.h"
-#include "platform/wall_clock.h"
 
 namespace kursomat::testing {
 
@@ -47,14 +46,15 @@ public:
 };
 
 // Files of the program folder by name: missing, present, or present but unreadable (nullopt).
+// With `allocationFails`, reading any file throws as a file too large for memory does.
 class FakeFiles final : public FileSystem {
 public:
     explicit FakeFiles(Journal& journal) : journal_(journal) {}
 
     std::filesystem::path ProgramFolder() override { return kFolder; }
     bool FileExists(const std::filesystem::path& path) override;
-    std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
-                                             WhenMissing whenMissing) override;
+    bool CreateEmptyIfMissing(const std::filesystem::path& path) override;
+    std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) override;
 
     void Put(std::u16string_view name, std::optional<std::string> bytes) {
         files_[kFolder / std::filesystem::path(name)] = std::move(bytes);
@@ -65,6 +65,7 @@ public:
     }
 
     inline static const std::filesystem::path kFolder{"program"};
+    bool allocationFails = false;
 
 private:
     Journal& journal_;
@@ -82,12 +83,6 @@ public:
 
 private:
     Journal& journal_;
-};
-
-class FakeWallClock final : public WallClock {
-public:
-    std::int64_t LocalSeconds() override { return now; }
-    std::int64_t now = 1'000'000;
 };
 
 // Journals "<name> <interval>" when given a name; the countdown's timer stays out of the journal.
@@ -124,15 +119,17 @@ private:
 };
 
 // Journals "tray add|modify|delete <look>", where `describeLook` names what the icon shows.
+// While not `ready` (the shell not yet up) it refuses every call, and journals it as refused.
 class FakeTrayShell final : public TrayShell {
 public:
     explicit FakeTrayShell(Journal& journal) : journal_(journal) {}
     RecordForm Form() const override { return {8, true}; }
-    void NotifyIcon(NotifyMessage message, std::span<const std::uint8_t> record) override;
+    bool NotifyIcon(NotifyMessage message, std::span<const std::uint8_t> record) override;
     void SetForegroundWindow(WindowHandle) override {}
     void PostNullMessage(WindowHandle) override {}
 
     std::function<std::string()> describeLook;
+    bool ready = true;
 
 private:
     Journal& journal_;

@@ -41,7 +41,6 @@ Form1Harness::Form1Harness()
           .messageBoxes = messageBoxes,
           .pump = pump,
           .secondsClock = clock,
-          .wallClock = wallClock,
           .pointer = pointer,
           .TimerRepet = timerRepet,
           .menuHost = menuHost,
@@ -49,6 +48,7 @@ Form1Harness::Form1Harness()
           .countdownWindow = countdownWindow,
           .Timer1 = timer1,
           .keyboardHook = keyboardHook,
+          .iconRetryTimer = iconRetryTimer,
           .img0 = kImg0,
           .img1 = kImg1,
       }) {

@@ -41,7 +41,6 @@ public:
     FakeMessageBoxes messageBoxes{journal};
     FakeClock clock;
     ScriptedPump pump{clock};
-    FakeWallClock wallClock;
     RecordingPointer pointer;
     FakeTimer timerRepet{journal, "timer"};
     FakeMenuHost menuHost{journal};
@@ -49,6 +48,7 @@ public:
     FakeCountdownWindow countdownWindow{journal};
     FakeTimer timer1{journal, ""};
     FakeKeyboardHook keyboardHook{journal};
+    FakeTimer iconRetryTimer{journal, ""};
     Form1 form;
 };
 

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RunEnd{"AltX", [](Form1Harness& h) { h.form.StopRequested(); }},
                       RunEnd{"Timeout",
                              [](Form1Harness& h) {
-                                 h.wallClock.now += 11;
+                                 h.clock.now += 11;
                                  h.form.TimerRepet_Timer();
                              }},
                       RunEnd{"Close", [](Form1Harness& h) { h.RightClickAndChoose(2); }}),

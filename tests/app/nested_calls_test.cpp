@@ -94,7 +94,7 @@ TEST_P(TimeoutMessageTest, ShowsOnceAndStopsOnlyTheRunStillOn) {
     LoadWith(kOneSecondAndTen);
     WritePack(Pack("7"));
     form.mnTray_Click(kItemStartStop);
-    wallClock.now += 11;
+    clock.now += 11;
     messageBoxes.whileShown = [this] { GetParam().whileMessageOpen(*this); };
     journal.clear();
 
@@ -120,6 +120,29 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   true, 1}),
     CaseName());
+
+// The old run's tick is still open under its message, yet the new run's ticks go on.
+TEST_F(NestedCallsTest, NewRunTicksWhileTheOldRunsTimeoutMessageIsOpen) {
+    LoadWith(kOneSecondAndTen);
+    WritePack(Pack("7"));
+    form.mnTray_Click(kItemStartStop);
+    clock.now += 11;
+    std::vector<DesktopEvent> playedWhileOpen;
+    messageBoxes.whileShown = [&] {
+        DoubleClick();
+        DoubleClick();
+        WritePack(Pack("8", {R"(<command type="move" x="8" y="8" time="0"/>)"}));
+        clock.now += 1;
+        form.TimerRepet_Timer();
+        playedWhileOpen = pointer.events;
+    };
+
+    form.TimerRepet_Timer();
+
+    EXPECT_THAT(playedWhileOpen, ElementsAre(DesktopEvent::Set(8, 8)));
+    EXPECT_THAT(messageBoxes.shown, ElementsAre(messages::kPackTimeout));
+    EXPECT_TRUE(form.State().isRunning);
+}
 
 // ---- Close in the middle of a run --------------------------------------------------------------
 

@@ -46,7 +46,7 @@ TEST_P(TransitionTest, RunsItsStepsInOrder) {
     EXPECT_EQ(form.menuTray()[kItemStartStop], c.runningAfter ? kCaptionStop : kCaptionStart);
     EXPECT_EQ(timerRepet.interval, c.runningAfter ? 500u : 0u);
     if (!c.runningAfter) {
-        EXPECT_EQ(form.State().lastPackId, 0);
+        EXPECT_EQ(form.Watch().LastPackId(), 0);
     }
 }
 
@@ -139,8 +139,8 @@ TEST_F(RunControllerTest, CountdownFindsTheRunOnAndTheFirstTickPlaysRightAfterIt
 
     EXPECT_EQ(stateDuringCountdown, "state running, caption Stop");
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(3, 4)));
-    EXPECT_EQ(form.State().lastPackId, 7);
-    EXPECT_EQ(form.State().lastPackTime, wallClock.now);
+    EXPECT_EQ(form.Watch().LastPackId(), 7);
+    EXPECT_EQ(form.Watch().LastPackSeconds(), clock.now);
     ASSERT_EQ(form.State().commandList->size(), 1u);
 }
 
@@ -169,27 +169,46 @@ TEST_F(RunControllerTest, StartAgainAfterStopPlaysTheSamePackAgain) {
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(3, 4), DesktopEvent::Set(3, 4)));
 }
 
-TEST_F(RunControllerTest, LastPackTimeSurvivesStopSoTheNextRunTimesOutAtOnce) {
+TEST_F(RunControllerTest, RunStartedAgainOnASilentWriterWaitsTheFullWaitTime) {
     LoadWith(kHalfSecondAndTen);
     WritePack(Pack("7"));
     form.mnTray_Click(kItemStartStop);
-    const std::int64_t seen = wallClock.now;
     form.mnTray_Click(kItemStartStop);
-    EXPECT_EQ(form.State().lastPackTime, seen);
     WritePack(Pack("0"));
-    wallClock.now += 11;
+    clock.now += 100;  // long past the wait time of the run that saw pack 7
 
     form.mnTray_Click(kItemStartStop);
+    EXPECT_TRUE(messageBoxes.shown.empty()) << "timed out on the previous run's clock";
+    clock.now += 10;
+    form.TimerRepet_Timer();
+    EXPECT_TRUE(messageBoxes.shown.empty());
+    clock.now += 1;
+    form.TimerRepet_Timer();
 
     EXPECT_THAT(messageBoxes.shown, ElementsAre(messages::kPackTimeout));
     EXPECT_FALSE(form.State().isRunning);
     EXPECT_EQ(timerRepet.interval, 0u);
 }
 
+TEST_F(RunControllerTest, FirstRunOfTheProgramCannotTimeOutBeforeItsFirstPack) {
+    LoadWith(kHalfSecondAndTen);
+    WritePack(Pack("0"));
+    form.mnTray_Click(kItemStartStop);
+    form.mnTray_Click(kItemStartStop);
+    clock.now += 100;
+
+    form.mnTray_Click(kItemStartStop);
+    clock.now += 100;
+    form.TimerRepet_Timer();
+
+    EXPECT_TRUE(messageBoxes.shown.empty());
+    EXPECT_TRUE(form.State().isRunning);
+}
+
 // ---- the tick ---------------------------------------------------------------------------------
 
-// One tick: what data.xml holds then (nullopt: it cannot be read), how far the wall clock moved
-// since the tick before, and what the tick does.
+// One tick: what data.xml holds then (nullopt: it cannot be read), how far the clock moved since
+// the tick before, and what the tick does.
 struct TickStep {
     std::optional<std::string> packFile;
     std::int64_t secondsLater;
@@ -212,7 +231,7 @@ std::string MovePack(int id) {
 
 class TickTest : public ::testing::TestWithParam<TickCase>, public Form1Harness {};
 
-TEST_P(TickTest, PlaysEachNewPackOnceAndTimesOutOnTheWallClock) {
+TEST_P(TickTest, PlaysEachNewPackOnceAndTimesOut) {
     const TickCase& c = GetParam();
     LoadWith("1\r\n" + std::to_string(c.waitSeconds) + "\r\n");
 
@@ -220,7 +239,7 @@ TEST_P(TickTest, PlaysEachNewPackOnceAndTimesOutOnTheWallClock) {
         SCOPED_TRACE("tick " + std::to_string(i + 1));
         const TickStep& step = c.steps[i];
         files.Put(kPackFileName, step.packFile);
-        wallClock.now += step.secondsLater;
+        clock.now += static_cast<double>(step.secondsLater);
         const std::size_t eventsBefore = pointer.events.size();
         const std::size_t messagesBefore = messageBoxes.shown.size();
 
@@ -289,11 +308,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 {MovePack(8), 10, true, false},
                                 {MovePack(8), 10, false, false},
                                 {MovePack(8), 1, false, true}}},
-                      TickCase{"ClockSetBackCounts",
-                               10,
-                               {{MovePack(7), 0, true, false},
-                                {MovePack(7), -10, false, false},
-                                {MovePack(7), -1, false, true}}},
                       TickCase{"FractionalWait",
                                10.5f,
                                {{MovePack(7), 0, true, false},
@@ -303,6 +317,45 @@ INSTANTIATE_TEST_SUITE_P(
                                -1,
                                {{MovePack(7), 0, true, false}, {MovePack(7), 0, false, true}}}),
     CaseName());
+
+TEST_F(RunControllerTest, PackWrittenInTwoPiecesPlaysWholeAndOnce) {
+    LoadWith(kHalfSecondAndTen);
+    const std::string whole = Pack("7", {R"(<command type="move" x="1" y="10" time="0"/>)",
+                                         R"(<command type="move" x="2" y="20" time="0"/>)"});
+    // Cut inside the second move's y value: read as it stands, it would move to 2,2.
+    WritePack(whole.substr(0, whole.find("y=\"20") + 4));
+    form.mnTray_Click(kItemStartStop);
+    for (int tick = 0; tick < 3; ++tick) {
+        clock.now += 0.5;
+        form.TimerRepet_Timer();
+    }
+    EXPECT_THAT(pointer.events, ::testing::IsEmpty());
+
+    WritePack(whole);
+    for (int tick = 0; tick < 3; ++tick) {
+        clock.now += 0.5;
+        form.TimerRepet_Timer();
+    }
+
+    EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(1, 10), DesktopEvent::Set(2, 20)));
+}
+
+TEST_F(RunControllerTest, FileTooLargeForMemoryIsATickWithoutNewPack) {
+    LoadWith(kHalfSecondAndTen);
+    WritePack(MovePack(7));
+    form.mnTray_Click(kItemStartStop);
+    WritePack(MovePack(8));
+    files.allocationFails = true;
+
+    form.TimerRepet_Timer();
+    EXPECT_TRUE(form.State().isRunning);
+    EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(7, 0)));
+    clock.now += 11;
+    form.TimerRepet_Timer();
+
+    EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(7, 0)));
+    EXPECT_THAT(messageBoxes.shown, ElementsAre(messages::kPackTimeout));
+}
 
 // ---- the repeat period ------------------------------------------------------------------------
 
@@ -327,28 +380,45 @@ TEST_P(PeriodTest, StartArmsTheTimerWithTheRoundedPeriod) {
 
 INSTANTIATE_TEST_SUITE_P(
     Periods, PeriodTest,
-    ::testing::Values(PeriodCase{"HalfSecond", "0,5", 500},
-                      // 1/16 s and 3/16 s are 62.5 and 187.5 ms exactly: halves go to even.
-                      PeriodCase{"HalfDown", "0.0625", 62}, PeriodCase{"HalfUp", "0.1875", 188},
-                      PeriodCase{"RoundsToZero", "0.0001", 0}, PeriodCase{"Negative", "-5", 0},
-                      PeriodCase{"LongestOf16Bits", "65.535", 65535},
-                      PeriodCase{"Beyond16Bits", "65.536", 65536},
-                      PeriodCase{"TenMinutes", "600", 600000},
-                      // Beyond what the system timer takes: the longest period it does take.
-                      PeriodCase{"Beyond31Bits", "3000000", 2147483647},
-                      PeriodCase{"Huge", "1e30", 2147483647}),
+    ::testing::Values(
+        PeriodCase{"HalfSecond", "0,5", 500},
+        // 1/16 s and 3/16 s are 62.5 and 187.5 ms exactly: halves go to even.
+        PeriodCase{"HalfDown", "0.0625", 62}, PeriodCase{"HalfUp", "0.1875", 188},
+        // The system timer's shortest period, so that the run keeps checking.
+        PeriodCase{"RoundsToZero", "0.0001", 10}, PeriodCase{"UnderHalfAMillisecond", "0.0004", 10},
+        PeriodCase{"Negative", "-5", 0}, PeriodCase{"LongestOf16Bits", "65.535", 65535},
+        PeriodCase{"Beyond16Bits", "65.536", 65536}, PeriodCase{"TenMinutes", "600", 600000},
+        // Beyond what the system timer takes: the longest period it does take.
+        PeriodCase{"Beyond31Bits", "3000000", 2147483647}, PeriodCase{"Huge", "1e30", 2147483647}),
     CaseName());
 
-TEST_F(RunControllerTest, PeriodOfZeroMillisecondsPlaysTheFirstTickAndStaysRunningWithoutTicks) {
+TEST_F(RunControllerTest, TinyPeriodKeepsCheckingAndTimesOut) {
     LoadWith("0.0001\r\n10\r\n");
     WritePack(MovePack(7));
+    form.mnTray_Click(kItemStartStop);
+    ASSERT_EQ(timerRepet.interval, 10u);
+
+    WritePack(MovePack(8));
+    form.TimerRepet_Timer();
+    clock.now += 11;
+    form.TimerRepet_Timer();
+
+    EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(7, 0), DesktopEvent::Set(8, 0)));
+    EXPECT_THAT(messageBoxes.shown, ElementsAre(messages::kPackTimeout));
+    EXPECT_FALSE(form.State().isRunning);
+}
+
+// A negative period leaves the timer disarmed: the run's one tick takes the text as it reads it,
+// finished or not.
+TEST_F(RunControllerTest, NegativePeriodsOnlyTickTakesAnUnfinishedText) {
+    LoadWith("-1\r\n10\r\n");
+    WritePack("<pack id=\"7\">\r\n<command type=\"move\" x=\"7\" y=\"0\" time=\"0\"/>\r\n");
 
     form.mnTray_Click(kItemStartStop);
 
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(7, 0)));
-    EXPECT_TRUE(form.State().isRunning);
     EXPECT_EQ(timerRepet.interval, 0u);
-    EXPECT_TRUE(messageBoxes.shown.empty());
+    EXPECT_TRUE(form.State().isRunning);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(StartUpOrderTest, AcceptedStartUpChecksBeforeItShowsTheStoppedIcon) {
     EXPECT_EQ(form.cTray().Record().hWnd, FakeMainWindow::kHandle);
     EXPECT_THAT(form.menuTray(), ElementsAre(u"Старт", u"-", u"Закрыть"));
     EXPECT_FALSE(form.State().isRunning);
-    EXPECT_EQ(form.State().lastPackTime, 0);
+    EXPECT_EQ(form.Watch().LastPackSeconds(), std::nullopt);
     EXPECT_EQ(timerRepet.interval, 0u);
 }
 

@@ -151,6 +151,69 @@ TEST_F(TrayTest, TaskbarRestartShowsTheIconAgainInTheCurrentLook) {
     EXPECT_THAT(journal, ElementsAre("tray add running", "tray modify running"));
 }
 
+// ---- an icon the shell does not take ----------------------------------------------------------
+
+TEST_F(TrayTest, IconShownAtStartUpNeedsNoRetries) {
+    LoadWith(kSettings);
+    EXPECT_TRUE(form.TrayIconShown());
+    EXPECT_EQ(iconRetryTimer.interval, 0u);
+}
+
+TEST_F(TrayTest, IconRefusedAtStartUpIsAddedAgainUntilTheShellTakesIt) {
+    trayShell.ready = false;
+    LoadWith(kSettings);
+    EXPECT_FALSE(form.TrayIconShown());
+    EXPECT_EQ(iconRetryTimer.interval, kIconRetryMilliseconds);
+
+    form.RetryTrayIcon();
+    EXPECT_THAT(journal, ElementsAre("tray add stopped refused", "tray modify stopped refused"));
+    EXPECT_EQ(iconRetryTimer.interval, kIconRetryMilliseconds);
+
+    trayShell.ready = true;
+    journal.clear();
+    form.RetryTrayIcon();
+    EXPECT_THAT(journal, ElementsAre("tray add stopped", "tray modify stopped"));
+    EXPECT_TRUE(form.TrayIconShown());
+    EXPECT_EQ(iconRetryTimer.interval, 0u);
+
+    // An expiry that was already queued adds nothing more.
+    journal.clear();
+    form.RetryTrayIcon();
+    EXPECT_THAT(journal, IsEmpty());
+}
+
+TEST_F(TrayTest, RetryShowsTheLookOfTheMoment) {
+    trayShell.ready = false;
+    LoadWith(kSettings);
+    form.mnTray_Click(kItemStartStop);
+    EXPECT_EQ(iconRetryTimer.interval, kIconRetryMilliseconds);
+
+    trayShell.ready = true;
+    journal.clear();
+    form.RetryTrayIcon();
+
+    EXPECT_THAT(journal, ElementsAre("tray add running", "tray modify running"));
+}
+
+TEST_F(TrayTest, TaskbarRestartThatRefusesTheIconStartsTheRetries) {
+    LoadWith(kSettings);
+    trayShell.ready = false;
+
+    form.TaskbarCreated();
+
+    EXPECT_FALSE(form.TrayIconShown());
+    EXPECT_EQ(iconRetryTimer.interval, kIconRetryMilliseconds);
+}
+
+TEST_F(TrayTest, CloseEndsTheRetries) {
+    trayShell.ready = false;
+    LoadWith(kSettings);
+
+    form.mnTray_Click(kItemClose);
+
+    EXPECT_EQ(iconRetryTimer.interval, 0u);
+}
+
 // ---- after the main window is gone ------------------------------------------------------------
 
 struct LateEvent {
@@ -180,6 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LateEvent{"TimerTick", [](Form1Harness& h) { h.form.TimerRepet_Timer(); }},
                       LateEvent{"StopRequest", [](Form1Harness& h) { h.form.StopRequested(); }},
                       LateEvent{"TaskbarRestart", [](Form1Harness& h) { h.form.TaskbarCreated(); }},
+                      LateEvent{"IconRetry", [](Form1Harness& h) { h.form.RetryTrayIcon(); }},
                       LateEvent{"UnloadAgain", [](Form1Harness& h) { h.form.Unload(); }}),
     CaseName());
 

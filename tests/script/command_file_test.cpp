@@ -45,6 +45,34 @@ const PackIdCase kPackIdCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadPackIdTest, ::testing::ValuesIn(kPackIdCases), CaseName());
 
+struct FinishedCase {
+    const char* name;
+    std::u16string_view text;
+    bool finished;
+};
+
+class PackLooksFinishedTest : public ::testing::TestWithParam<FinishedCase> {};
+
+TEST_P(PackLooksFinishedTest, WantsTheClosingMarkerAfterTheId) {
+    EXPECT_EQ(PackLooksFinished(GetParam().text), GetParam().finished);
+}
+
+const FinishedCase kFinishedCases[] = {
+    {"ClosedAtTheEnd", u"<pack id=\"3\">\r\n<command type=\"up\"/>\r\n</pack>\r\n", true},
+    {"ClosingMarkerCut", u"<pack id=\"3\">\r\n<command type=\"up\"/>\r\n</pack", false},
+    {"NoClosingMarker", u"<pack id=\"3\">\r\n<command type=\"up\"/>\r\n", false},
+    {"ClosingMarkerOnlyBeforeTheId", u"</pack>\r\n<pack id=\"3\">\r\n", false},
+    {"ClosingMarkerRightAfterTheId", u"<pack id=\"3\"></pack>", true},
+    // Cut inside the id's value: whatever follows the opening marker counts.
+    {"IdCutInsideItsValue", u"<pack id=\"3", false},
+    {"NoIdMarkerClosingMarkerAnywhere", u"</pack>", true},
+    {"EmptyText", u"", false},
+    {"ClosingMarkerIsCaseSensitive", u"<pack id=\"3\">\r\n</PACK>", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PackLooksFinishedTest, ::testing::ValuesIn(kFinishedCases),
+                         CaseName());
+
 constexpr std::u16string_view kCompleteFileLines[] = {
     u"<pack id=\"17\">",
     u"<command type=\"move\" x=\"100\" y=\"200\" time=\"500\"/>",

@@ -16,32 +16,29 @@ namespace {
 // Files held in memory; a file can be marked as unreadable (held by its writer).
 class InMemoryFiles final : public FileSystem {
 public:
-    struct Read {
-        std::filesystem::path path;
-        WhenMissing whenMissing;
-    };
-
     std::filesystem::path ProgramFolder() override { return "program"; }
     bool FileExists(const std::filesystem::path& path) override { return files.contains(path); }
-    std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
-                                             WhenMissing whenMissing) override {
-        reads.push_back({path, whenMissing});
-        if (unreadable.contains(path)) return std::nullopt;
-        if (!files.contains(path)) {
-            if (whenMissing == WhenMissing::Fail) return std::nullopt;
-            files[path] = "";
-        }
+    bool CreateEmptyIfMissing(const std::filesystem::path& path) override {
+        if (files.contains(path)) return false;
+        files[path] = "";
+        return true;
+    }
+    std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) override {
+        reads.push_back(path);
+        if (unreadable.contains(path) || !files.contains(path)) return std::nullopt;
         return files[path];
     }
 
     std::map<std::filesystem::path, std::string> files;
     std::set<std::filesystem::path> unreadable;
-    std::vector<Read> reads;
+    std::vector<std::filesystem::path> reads;
 };
+
+using Outcome = PackFileReading::Outcome;
 
 class ReadPackTextTest : public ::testing::Test {
 protected:
-    std::optional<std::u16string> ReadPack() {
+    PackFileReading ReadPack() {
         return ReadPackText(files_, folder_, SingleByteCodePage::Windows1251());
     }
 
@@ -57,24 +54,30 @@ TEST_F(ReadPackTextTest, ReadsDataXmlInTheGivenFolder) {
     files_.files[std::filesystem::path("kursomat") / "data.xml"] = "<pack id=\"6\">";
     files_.files[folder_ / "INI.txt"] = "5\r\n60";
 
-    EXPECT_EQ(ReadPack(), u"<pack id=\"5\">");
+    const PackFileReading reading = ReadPack();
+    EXPECT_EQ(reading.outcome, Outcome::Read);
+    EXPECT_EQ(reading.text, u"<pack id=\"5\">");
     ASSERT_EQ(files_.reads.size(), 1u);
-    EXPECT_EQ(files_.reads[0].path.parent_path(), folder_);
-    EXPECT_EQ(files_.reads[0].path.filename(), "data.xml");
+    EXPECT_EQ(files_.reads[0].parent_path(), folder_);
+    EXPECT_EQ(files_.reads[0].filename(), "data.xml");
 }
 
 TEST_F(ReadPackTextTest, MissingFileIsCreatedEmptyAndReadsEmpty) {
-    EXPECT_EQ(ReadPack(), u"");
-    ASSERT_EQ(files_.reads.size(), 1u);
-    EXPECT_EQ(files_.reads[0].whenMissing, WhenMissing::CreateEmpty);
+    const PackFileReading reading = ReadPack();
+    EXPECT_EQ(reading.outcome, Outcome::WasMissing);
+    EXPECT_EQ(reading.text, u"");
     EXPECT_TRUE(files_.FileExists(packFile_));
     EXPECT_EQ(files_.files[packFile_], "");
+    // The file it made is an empty file like any other the next time.
+    EXPECT_EQ(ReadPack().outcome, Outcome::Read);
 }
 
 TEST_F(ReadPackTextTest, UnreadableFileGivesNothing) {
     files_.files[packFile_] = "<pack id=\"5\">";
     files_.unreadable.insert(packFile_);
-    EXPECT_EQ(ReadPack(), std::nullopt);
+    const PackFileReading reading = ReadPack();
+    EXPECT_EQ(reading.outcome, Outcome::Unreadable);
+    EXPECT_EQ(reading.text, u"");
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ struct TrayNotification {
 class RecordingTrayShell final : public TrayShell {
 public:
     RecordForm Form() const override { return form; }
-    void NotifyIcon(NotifyMessage message, std::span<const std::uint8_t> record) override {
+    bool NotifyIcon(NotifyMessage message, std::span<const std::uint8_t> record) override {
         notifications.push_back({message, {record.begin(), record.end()}});
+        return true;
     }
     void SetForegroundWindow(WindowHandle window) override { foregroundWindows.push_back(window); }
     void PostNullMessage(WindowHandle window) override { nullMessages.push_back(window); }

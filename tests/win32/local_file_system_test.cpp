@@ -63,17 +63,25 @@ TEST_F(LocalFileSystemTest, ReadsTheWholeFileByteForByte) {
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 256);
     const fs::path path = Write("data.xml", bytes);
 
-    EXPECT_EQ(files_.ReadWholeFile(path, WhenMissing::Fail), bytes);
+    EXPECT_EQ(files_.ReadWholeFile(path), bytes);
 }
 
 TEST_F(LocalFileSystemTest, MissingFileIsCreatedEmptyOnlyWhenAsked) {
     const fs::path path = folder_ / "data.xml";
 
-    EXPECT_EQ(files_.ReadWholeFile(path, WhenMissing::Fail), std::nullopt);
+    EXPECT_EQ(files_.ReadWholeFile(path), std::nullopt);
     EXPECT_FALSE(fs::exists(path));
 
-    EXPECT_EQ(files_.ReadWholeFile(path, WhenMissing::CreateEmpty), std::string());
+    EXPECT_TRUE(files_.CreateEmptyIfMissing(path));
     EXPECT_TRUE(fs::is_regular_file(path));
+    EXPECT_EQ(files_.ReadWholeFile(path), std::string());
+}
+
+TEST_F(LocalFileSystemTest, FilePresentIsLeftAsItIs) {
+    const fs::path path = Write("data.xml", "<pack id=\"1\">");
+
+    EXPECT_FALSE(files_.CreateEmptyIfMissing(path));
+    EXPECT_EQ(files_.ReadWholeFile(path), "<pack id=\"1\">");
 }
 
 TEST_F(LocalFileSystemTest, FileHeldExclusivelyGivesNothing) {
@@ -82,7 +90,8 @@ TEST_F(LocalFileSystemTest, FileHeldExclusivelyGivesNothing) {
         path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     ASSERT_TRUE(holder);
 
-    EXPECT_EQ(files_.ReadWholeFile(path, WhenMissing::CreateEmpty), std::nullopt);
+    EXPECT_FALSE(files_.CreateEmptyIfMissing(path));
+    EXPECT_EQ(files_.ReadWholeFile(path), std::nullopt);
 }
 
 TEST_F(LocalFileSystemTest, WriterThatSharesReadingDoesNotStopTheRead) {
@@ -91,7 +100,7 @@ TEST_F(LocalFileSystemTest, WriterThatSharesReadingDoesNotStopTheRead) {
         path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     ASSERT_TRUE(writer);
 
-    EXPECT_EQ(files_.ReadWholeFile(path, WhenMissing::Fail), "<pack id=\"2\">");
+    EXPECT_EQ(files_.ReadWholeFile(path), "<pack id=\"2\">");
 }
 
 TEST_F(LocalFileSystemTest, ProgramFolderHoldsTheRunningExecutable) {

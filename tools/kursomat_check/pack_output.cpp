@@ -95,6 +95,11 @@ void WritePackNotes(std::ostream& err, std::string_view fileLabel, const PackRep
         err << fileLabel << ": no CR LF line end at all: its " << *report.loneLineFeeds
             << " line ends in LF alone do not count, so the whole file is one line\n";
     }
+    if (!report.looksFinished) {
+        err << fileLabel
+            << ": no </pack> after the pack id: Kursomat takes this text only once it has stayed "
+               "the same for 2 s\n";
+    }
 }
 
 }  // namespace kursomat::check

@@ -39,6 +39,7 @@ PackReport CheckPack(std::u16string_view text) {
         }
     }
     report.loneLineFeeds = LoneLineFeeds(text);
+    report.looksFinished = PackLooksFinished(text);
     return report;
 }
 

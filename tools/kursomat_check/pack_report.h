@@ -29,6 +29,8 @@ struct PackReport {
     std::vector<LineNote> notes;
     // Set when the text has no CR LF at all but several LF line ends, which then do not count.
     std::optional<std::size_t> loneLineFeeds;
+    // "</pack>" after the id: without it, a run takes the text only once it has stayed the same.
+    bool looksFinished = false;
 };
 
 std::u16string PackTextOfBytes(std::string_view bytes);

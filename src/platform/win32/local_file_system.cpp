@@ -10,6 +10,8 @@ namespace kursomat::win32 {
 namespace {
 
 constexpr DWORD kReadChunk = 64 * 1024;
+// Sharing everything: the program that writes the file must never fail because of us.
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 }  // namespace
 
@@ -37,13 +39,20 @@ bool LocalFileSystem::FileExists(const std::filesystem::path& path) {
     return CountsAsPlainFile(GetFileAttributesW(path.c_str()));
 }
 
-std::optional<std::string> LocalFileSystem::ReadWholeFile(const std::filesystem::path& path,
-                                                          WhenMissing whenMissing) {
-    const DWORD disposition = whenMissing == WhenMissing::CreateEmpty ? OPEN_ALWAYS : OPEN_EXISTING;
-    // Sharing everything: the program that writes the file must never fail because of us.
-    const UniqueKernelHandle file = OwnFileHandle(CreateFileW(
-        path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-        disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+bool LocalFileSystem::CreateEmptyIfMissing(const std::filesystem::path& path) {
+    // CREATE_NEW fails on anything already there, so a writer's file is never touched.
+    const UniqueKernelHandle created =
+        OwnFileHandle(CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (created) return true;
+    // Not created: something stands there, or the folder refused and the file is still missing.
+    return GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES;
+}
+
+std::optional<std::string> LocalFileSystem::ReadWholeFile(const std::filesystem::path& path) {
+    const UniqueKernelHandle file =
+        OwnFileHandle(CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return std::nullopt;
 
     std::string bytes;

@@ -13,8 +13,8 @@ class LocalFileSystem final : public FileSystem {
 public:
     std::filesystem::path ProgramFolder() override;
     bool FileExists(const std::filesystem::path& path) override;
-    std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
-                                             WhenMissing whenMissing) override;
+    bool CreateEmptyIfMissing(const std::filesystem::path& path) override;
+    std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) override;
 };
 
 }  // namespace kursomat::win32

@@ -17,10 +17,10 @@ RecordForm NotifyIconShell::Form() const {
     return RecordForm{static_cast<int>(sizeof(HANDLE)), true};
 }
 
-void NotifyIconShell::NotifyIcon(NotifyMessage message, std::span<const std::uint8_t> record) {
+bool NotifyIconShell::NotifyIcon(NotifyMessage message, std::span<const std::uint8_t> record) {
     NOTIFYICONDATAW data{};
     std::memcpy(&data, record.data(), std::min(record.size(), sizeof(data)));
-    Shell_NotifyIconW(static_cast<DWORD>(message), &data);
+    return Shell_NotifyIconW(static_cast<DWORD>(message), &data) != FALSE;
 }
 
 void NotifyIconShell::SetForegroundWindow(WindowHandle window) {

@@ -9,7 +9,7 @@ namespace kursomat::win32 {
 class NotifyIconShell final : public TrayShell {
 public:
     RecordForm Form() const override;
-    void NotifyIcon(NotifyMessage message, std::span<const std::uint8_t> record) override;
+    bool NotifyIcon(NotifyMessage message, std::span<const std::uint8_t> record) override;
     void SetForegroundWindow(WindowHandle window) override;
     void PostNullMessage(WindowHandle window) override;
 };

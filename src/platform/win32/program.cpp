@@ -6,7 +6,6 @@
 #include "platform/win32/error_message_boxes.h"
 #include "platform/win32/hidden_main_window.h"
 #include "platform/win32/local_file_system.h"
-#include "platform/win32/local_wall_clock.h"
 #include "platform/win32/low_level_keyboard_hook.h"
 #include "platform/win32/notify_icon_shell.h"
 #include "platform/win32/performance_clock.h"
@@ -47,7 +46,6 @@ int RunProgram(HINSTANCE instance) {
     ThreadMessagePump pump(secondsClock);
     LocalFileSystem files;
     const SingleByteCodePage codePage = SystemCodePage();
-    LocalWallClock wallClock;
     SessionMutex singleInstance;
     DesktopPointer pointer;
     TrayPictures pictures(instance);
@@ -56,6 +54,7 @@ int RunProgram(HINSTANCE instance) {
     if (window.Hwnd() == nullptr) return 1;
     WindowTimer timerRepet(window.Hwnd(), kTimerRepetId);
     WindowTimer timer1(window.Hwnd(), kTimer1Id);
+    WindowTimer iconRetryTimer(window.Hwnd(), kIconRetryTimerId);
     WindowPopupMenu menuHost(window.Hwnd());
     NotifyIconShell trayShell;
     CountdownDialog countdown(instance, window.Hwnd());
@@ -63,8 +62,9 @@ int RunProgram(HINSTANCE instance) {
     LowLevelKeyboardHook keyboardHook;
 
     Form1 form1(Form1Platform{window, singleInstance, files, codePage, messageBoxes, pump,
-                              secondsClock, wallClock, pointer, timerRepet, menuHost, trayShell,
-                              countdown, timer1, keyboardHook, pictures.img0(), pictures.img1()});
+                              secondsClock, pointer, timerRepet, menuHost, trayShell, countdown,
+                              timer1, keyboardHook, iconRetryTimer, pictures.img0(),
+                              pictures.img1()});
     const HotKeyRoute hotKeyRoute(form1.KeyHook());
     events.Attach(&form1);
     const int exitCode = form1.Load() ? RunMessageLoop() : 0;

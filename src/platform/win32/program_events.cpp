@@ -10,6 +10,7 @@ void ProgramEvents::Timer(std::uintptr_t timerId) {
     if (form1_ == nullptr) return;
     if (timerId == kTimerRepetId) form1_->TimerRepet_Timer();
     if (timerId == kTimer1Id) form1_->CountdownForm().Timer1_Timer();
+    if (timerId == kIconRetryTimerId) form1_->RetryTrayIcon();
 }
 
 void ProgramEvents::StopRequested() {

@@ -10,6 +10,7 @@ namespace kursomat::win32 {
 // The main window's timers.
 inline constexpr UINT_PTR kTimerRepetId = 1;
 inline constexpr UINT_PTR kTimer1Id = 2;
+inline constexpr UINT_PTR kIconRetryTimerId = 3;
 
 // Hands the main window's events to Form1 and its countdown, once Form1 exists.
 class ProgramEvents final : public MainWindowEvents {

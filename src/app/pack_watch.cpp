@@ -1,0 +1,83 @@
+#include "app/pack_watch.h"
+
+#include <cmath>
+#include <new>
+
+namespace kursomat {
+namespace {
+
+// FNV-1a over the text's code units: with the size, enough to tell a text that changed.
+std::uint64_t HashOf(std::u16string_view text) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char16_t unit : text) {
+        hash = (hash ^ unit) * 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+}  // namespace
+
+TickDecision PackWatch::Decide(const PackFileReading& reading, double nowSeconds, float waitSeconds,
+                               bool onlyTick) {
+    TickDecision decision;
+    // A file that cannot be read tells nothing: the wait for an unfinished text goes on.
+    if (reading.outcome != PackFileReading::Outcome::Unreadable) {
+        if (reading.outcome == PackFileReading::Outcome::WasMissing) unfinished_.reset();
+        decision = Look(reading.text, nowSeconds, onlyTick);
+    }
+    if (decision.pack != TickDecision::Pack::Taken) {
+        decision.timedOut = TimedOut(nowSeconds, waitSeconds);
+    }
+    return decision;
+}
+
+TickDecision PackWatch::Look(std::u16string_view text, double nowSeconds, bool onlyTick) {
+    const std::optional<std::int32_t> id = ReadPackId(text);
+    if (!id || *id == lastPackId_) {
+        unfinished_.reset();
+        return {};
+    }
+    if (!onlyTick && !PackLooksFinished(text) && !SettledLongEnough(text, nowSeconds)) {
+        return {TickDecision::Pack::Unfinished, *id, nullptr, false};
+    }
+    std::shared_ptr<const CommandList> commands;
+    try {
+        commands = std::make_shared<const CommandList>(ParseCommands(text));
+    } catch (const std::bad_alloc&) {
+        return {};  // too many commands to hold: no new pack, and the program goes on
+    }
+    unfinished_.reset();
+    lastPackId_ = *id;
+    lastPackSeconds_ = nowSeconds;
+    return {TickDecision::Pack::Taken, *id, std::move(commands), false};
+}
+
+bool PackWatch::SettledLongEnough(std::u16string_view text, double nowSeconds) {
+    const UnfinishedText seen{text.size(), HashOf(text), nowSeconds};
+    if (!unfinished_ || unfinished_->size != seen.size || unfinished_->hash != seen.hash) {
+        unfinished_ = seen;
+        return false;
+    }
+    // In whole microseconds, so that a difference of exactly 2 s never reads as a little less.
+    const double settled = nowSeconds - unfinished_->firstReadSeconds;
+    return std::llround(settled * 1e6) >= std::llround(kUnfinishedTextSettleSeconds * 1e6);
+}
+
+bool PackWatch::TimedOut(double nowSeconds, float waitSeconds) const {
+    if (!lastPackSeconds_) return false;
+    // Whole-second marks passed, as a clock that shows whole seconds counts them.
+    const double elapsed = std::floor(nowSeconds) - std::floor(*lastPackSeconds_);
+    return elapsed > static_cast<double>(waitSeconds);
+}
+
+void PackWatch::RunStarts(double nowSeconds) {
+    if (lastPackSeconds_) lastPackSeconds_ = nowSeconds;
+    unfinished_.reset();
+}
+
+void PackWatch::RunStops() {
+    lastPackId_ = 0;
+    unfinished_.reset();
+}
+
+}  // namespace kursomat

@@ -1,0 +1,63 @@
+#pragma once
+// What a tick of a run makes of data.xml: a new pack to play, a new text its writer may still be
+// writing, or nothing new; and then whether the run has waited too long for a new pack. It keeps
+// what it needs from one tick to the next, and knows no window, timer or message box.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "script/command_file.h"
+
+namespace kursomat {
+
+struct TickDecision {
+    enum class Pack {
+        Taken,       // a new pack: `id` and `commands` are to be played now
+        Unfinished,  // a new id in a text without "</pack>" that has not yet stayed the same
+        NothingNew,
+    };
+    Pack pack = Pack::NothingNew;
+    std::int32_t id = 0;
+    std::shared_ptr<const CommandList> commands;
+    // No new pack, and more whole seconds than the wait time passed since the last one.
+    bool timedOut = false;
+};
+
+class PackWatch {
+public:
+    // How long a new text without "</pack>" must stay the same before it is taken.
+    static constexpr double kUnfinishedTextSettleSeconds = 2.0;
+
+    // `nowSeconds` is read on a monotonic clock. `onlyTick`: the run has no other tick (its timer
+    // stays disarmed), so the text is taken as it was read.
+    TickDecision Decide(const PackFileReading& reading, double nowSeconds, float waitSeconds,
+                        bool onlyTick);
+
+    // A new run waits the full wait time before it can time out; the id and the unfinished text
+    // of an earlier run are forgotten.
+    void RunStarts(double nowSeconds);
+    void RunStops();
+
+    std::int32_t LastPackId() const { return lastPackId_; }
+    // When the last new pack was taken; nullopt until the first one.
+    std::optional<double> LastPackSeconds() const { return lastPackSeconds_; }
+
+private:
+    // A new text without "</pack>", as the first tick that read it saw it.
+    struct UnfinishedText {
+        std::size_t size = 0;
+        std::uint64_t hash = 0;
+        double firstReadSeconds = 0.0;
+    };
+
+    TickDecision Look(std::u16string_view text, double nowSeconds, bool onlyTick);
+    bool SettledLongEnough(std::u16string_view text, double nowSeconds);
+    bool TimedOut(double nowSeconds, float waitSeconds) const;
+
+    std::int32_t lastPackId_ = 0;
+    std::optional<double> lastPackSeconds_;
+    std::optional<UnfinishedText> unfinished_;
+};
+
+}  // namespace kursomat
