@@ -13,10 +13,18 @@ inline std::string Settings(std::string_view repeatSeconds, std::string_view wai
     return std::string(repeatSeconds) + "\r\n" + std::string(waitSeconds) + "\r\n";
 }
 
-inline std::string Pack(long long id, std::initializer_list<std::string_view> commands) {
+// The line that ends a pack: its writer has finished it.
+inline constexpr std::string_view kPackEnd = "</pack>\r\n";
+
+// A pack as it stands while its writer is still at it: all its lines but the last.
+inline std::string UnfinishedPack(long long id, std::initializer_list<std::string_view> commands) {
     std::string text = "<pack id=\"" + std::to_string(id) + "\">\r\n";
     for (std::string_view command : commands) text.append(command).append("\r\n");
-    return text + "</pack>\r\n";
+    return text;
+}
+
+inline std::string Pack(long long id, std::initializer_list<std::string_view> commands) {
+    return UnfinishedPack(id, commands).append(kPackEnd);
 }
 
 inline std::string Move(int x, int y, int time) {
