@@ -75,10 +75,11 @@ void CheckCommands(std::u16string_view text, const std::vector<std::u16string_vi
     }
     Require(produced == commands.size(), "one command per line that gives one");
     for (const CommandItem& item : commands) {
-        Require(item.code >= static_cast<std::int32_t>(CommandCode::Unknown) &&
-                    item.code <= static_cast<std::int32_t>(CommandCode::LeftUp),
+        const auto code = static_cast<std::int32_t>(item.code);
+        Require(code >= static_cast<std::int32_t>(CommandCode::Unknown) &&
+                    code <= static_cast<std::int32_t>(CommandCode::LeftUp),
                 "command code 0 to 5");
-        if (item.code != static_cast<std::int32_t>(CommandCode::Move)) {
+        if (item.code != CommandCode::Move) {
             Require(item.x == 0 && item.y == 0, "only a move reads x and y");
         }
     }
@@ -137,16 +138,13 @@ void CheckWholePack(std::u16string_view text) {
 
 void CheckRounding(double value) {
     Require(!std::isnan(value), "a leading number is never NaN");
-    const std::optional<std::int32_t> wide = RoundToLong(value);
-    const std::optional<std::int16_t> narrow = RoundToInteger(value);
+    const std::optional<std::int32_t> wide = RoundToInt32(value);
     if (value >= -2147483648.0 && value <= 2147483647.0) Require(wide.has_value(), "in range fits");
     if (wide) {
         const double distance = std::fabs(static_cast<double>(*wide) - value);
         Require(distance <= 0.5, "rounds to a nearest whole number");
         if (distance == 0.5) Require(*wide % 2 == 0, "a half goes to the even neighbour");
     }
-    if (narrow) Require(wide == *narrow, "16-bit rounding agrees with 32-bit rounding");
-    if (!wide) Require(!narrow, "what overflows 32 bits overflows 16 bits");
 }
 
 bool SameSetting(float a, float b) {

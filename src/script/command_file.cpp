@@ -47,11 +47,11 @@ bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
     return true;
 }
 
-std::int32_t CodeOfType(std::u16string_view type) {
+CommandCode CodeOfType(std::u16string_view type) {
     for (const TypeName& known : kTypes) {
-        if (EqualIgnoringCase(type, known.name)) return static_cast<std::int32_t>(known.code);
+        if (EqualIgnoringCase(type, known.name)) return known.code;
     }
-    return static_cast<std::int32_t>(CommandCode::Unknown);
+    return CommandCode::Unknown;
 }
 
 bool IsDigit(char16_t c) {
@@ -168,7 +168,7 @@ ParsedLine ParseCommandLine(std::u16string_view line) {
     CommandItem item;
     item.code = CodeOfType(type);
     AttributeReader attributes(line, closePos + 1);
-    const bool isMove = item.code == static_cast<std::int32_t>(CommandCode::Move);
+    const bool isMove = item.code == CommandCode::Move;
     const bool fits =
         (!isMove || (attributes.Read(kXOpen, item.x) && attributes.Read(kYOpen, item.y))) &&
         attributes.Read(kTimeOpen, item.time);

@@ -23,7 +23,7 @@ enum class CommandCode : std::int32_t {
 };
 
 struct CommandItem {
-    std::int32_t code = 0;
+    CommandCode code = CommandCode::Unknown;
     std::int32_t x = 0;
     std::int32_t y = 0;
     std::int32_t time = 0;

@@ -15,7 +15,7 @@ std::int32_t Saturate(std::int64_t value) {
 
 // Offsets beyond 16 bits still glide: rounded half to even to 32 bits, saturating beyond that.
 std::int32_t GlideOffset(double offset) {
-    if (const std::optional<std::int32_t> rounded = RoundToLong(offset)) return *rounded;
+    if (const std::optional<std::int32_t> rounded = RoundToInt32(offset)) return *rounded;
     return offset < 0 ? std::numeric_limits<std::int32_t>::min()
                       : std::numeric_limits<std::int32_t>::max();
 }
@@ -27,7 +27,7 @@ public:
 
     // False when the run is gone and the playback must end without another action.
     bool Perform(const CommandItem& command) {
-        switch (static_cast<CommandCode>(command.code)) {
+        switch (command.code) {
             case CommandCode::Move:
                 return Glide(command);
             case CommandCode::Click:
@@ -47,7 +47,8 @@ public:
             case CommandCode::Unknown:
                 break;
         }
-        if (command.code > static_cast<std::int32_t>(CommandCode::Move) && command.time > 0) {
+        if (command.code != CommandCode::Move && command.code != CommandCode::Unknown &&
+            command.time > 0) {
             waits_.Wait(WaitKind::Pause, command.time, [this] { return !run_.MayAct(); });
         }
         return run_.MayAct();
@@ -61,7 +62,7 @@ private:
             const double steps = command.time / 10.0;
             const double dx = static_cast<double>(command.x) - start.x;
             const double dy = static_cast<double>(command.y) - start.y;
-            const std::int32_t pointCount = RoundToLong(steps).value_or(0);
+            const std::int32_t pointCount = RoundToInt32(steps).value_or(0);
             for (std::int32_t j = 0; j <= pointCount; ++j) {
                 const std::int32_t ox = GlideOffset((dx / steps) * j);
                 const std::int32_t oy = GlideOffset((dy / steps) * j);

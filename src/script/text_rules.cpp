@@ -198,7 +198,7 @@ double NumericValue(std::u16string_view text) {
 std::optional<std::int32_t> RoundedNumericValue(std::u16string_view text) {
     if (text.empty()) return 0;  // a missing attribute, as common as a plain integer
     const PlainInteger number = ReadPlainInteger(text);
-    if (!number.plain) return RoundToLong(NumericValue(text));
+    if (!number.plain) return RoundToInt32(NumericValue(text));
     constexpr std::uint64_t kLargest = std::numeric_limits<std::int32_t>::max();
     if (number.magnitude > kLargest + (number.negative ? 1 : 0)) return std::nullopt;
     const auto magnitude = static_cast<std::int64_t>(number.magnitude);

@@ -69,15 +69,13 @@ private:
 // optional sign, point and exponent. No digit gives 0. Values beyond a double give +-infinity.
 double NumericValue(std::u16string_view text);
 
-// RoundToLong(NumericValue(text)), the way the command file reads its values. A plain integer,
+// RoundToInt32(NumericValue(text)), the way the command file reads its values. A plain integer,
 // their usual form, is read without going through a double.
 std::optional<std::int32_t> RoundedNumericValue(std::u16string_view text);
 
-namespace detail {
-
-// Inline, so that the optional stays in registers in the command-file reader's loop.
-template <typename Int>
-std::optional<Int> RoundHalfToEven(double value) {
+// Round half to even; nullopt when the rounded value lies outside 32 bits. Inline, so that the
+// optional stays in registers in the command-file reader's loop.
+inline std::optional<std::int32_t> RoundToInt32(double value) {
     // Nothing this far out fits; NaN fails the test as well. Within it, floor is exact in 64 bits.
     constexpr double kFar = 4611686018427387904.0;  // 2^62
     if (!(value > -kFar && value < kFar)) return std::nullopt;
@@ -85,20 +83,11 @@ std::optional<Int> RoundHalfToEven(double value) {
     if (static_cast<double>(rounded) > value) --rounded;
     const double fraction = value - static_cast<double>(rounded);
     if (fraction > 0.5 || (fraction == 0.5 && rounded % 2 != 0)) ++rounded;
-    if (rounded < std::numeric_limits<Int>::min() || rounded > std::numeric_limits<Int>::max()) {
+    if (rounded < std::numeric_limits<std::int32_t>::min() ||
+        rounded > std::numeric_limits<std::int32_t>::max()) {
         return std::nullopt;
     }
-    return static_cast<Int>(rounded);
-}
-
-}  // namespace detail
-
-// Round half to even; nullopt when the rounded value lies outside the target type.
-inline std::optional<std::int32_t> RoundToLong(double value) {
-    return detail::RoundHalfToEven<std::int32_t>(value);
-}
-inline std::optional<std::int16_t> RoundToInteger(double value) {
-    return detail::RoundHalfToEven<std::int16_t>(value);
+    return static_cast<std::int32_t>(rounded);
 }
 
 }  // namespace kursomat

@@ -7,7 +7,7 @@
 namespace kursomat {
 
 std::int16_t MouseCodeFromTwips(float x, double twipsPerPixel) {
-    const std::optional<std::int32_t> pixels = RoundToLong(static_cast<double>(x) / twipsPerPixel);
+    const std::optional<std::int32_t> pixels = RoundToInt32(static_cast<double>(x) / twipsPerPixel);
     if (!pixels) return 0;
     return static_cast<std::int16_t>(static_cast<std::uint32_t>(*pixels) & 0xFFu);
 }

@@ -180,7 +180,7 @@ TEST(PackWatchTest, OnlyTickTakesAnUnfinishedTextAsItReadsIt) {
 
     ASSERT_EQ(decision.pack, Verdict::Taken);
     EXPECT_EQ(decision.id, 9);
-    EXPECT_THAT(*decision.commands, ::testing::ElementsAre(CommandItem{2, 0, 0, 0}));
+    EXPECT_THAT(*decision.commands, ::testing::ElementsAre(CommandItem{CommandCode::Click, 0, 0, 0}));
 }
 
 TEST(PackWatchTest, UnfinishedTextNamesItsIdAndRecordsNothing) {

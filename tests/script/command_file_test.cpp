@@ -96,7 +96,7 @@ TEST(CompleteFileTest, CrLfLinesGiveFiveRecordsInOrder) {
     const std::u16string text = JoinLines(u"\r\n");
     EXPECT_EQ(ReadPackId(text), 17);
     const CommandList expected = {
-        {1, 100, 200, 500}, {2, 0, 0, 250}, {4, 0, 0, 0}, {1, 300, 200, 1000}, {5, 0, 0, 100},
+        {CommandCode::Move, 100, 200, 500}, {CommandCode::Click, 0, 0, 250}, {CommandCode::LeftDown, 0, 0, 0}, {CommandCode::Move, 300, 200, 1000}, {CommandCode::LeftUp, 0, 0, 100},
     };
     EXPECT_EQ(ParseCommands(text), expected);
 }
@@ -104,7 +104,7 @@ TEST(CompleteFileTest, CrLfLinesGiveFiveRecordsInOrder) {
 TEST(CompleteFileTest, LfOnlyLinesAreOneLineWithOneRecord) {
     const std::u16string text = JoinLines(u"\n");
     EXPECT_EQ(ReadPackId(text), 17);
-    EXPECT_EQ(ParseCommands(text), CommandList({{1, 100, 200, 500}}));
+    EXPECT_EQ(ParseCommands(text), CommandList({{CommandCode::Move, 100, 200, 500}}));
 }
 
 TEST(ParseCommandsTest, EmptyTextGivesNoRecords) {
@@ -119,7 +119,7 @@ TEST(ParseCommandsTest, KeepsUnknownTypesAndSkipsLinesWithoutACommand) {
         u"<command type=\"move\" x=\"3000000000\" y=\"1\"/>\r\n"
         u"<command type=\"click\r\n"
         u"<command type=\"up\"/>";
-    EXPECT_EQ(ParseCommands(text), CommandList({{0, 0, 0, 30}, {5, 0, 0, 0}}));
+    EXPECT_EQ(ParseCommands(text), CommandList({{CommandCode::Unknown, 0, 0, 30}, {CommandCode::LeftUp, 0, 0, 0}}));
 }
 
 const SingleByteCodePage& kCodePage = SingleByteCodePage::Windows1251();
@@ -170,13 +170,13 @@ const CurlyLineCase kCurlyLineCases[] = {
      "<command type=\x94"
      "click\x94 time=\x94"
      "250\x94/>",
-     CommandItem{2, 0, 0, 250}},
+     CommandItem{CommandCode::Click, 0, 0, 250}},
     {"LeftCurlyOpeningQuote",
      "<command type=\x93"
      "click\x94 time=\"250\"/>",
      std::nullopt},
     {"RightCurlyInsideTheTypeEndsIt", "<command type=\"cl\x94ick\" time=\"5\"/>",
-     CommandItem{0, 0, 0, 5}},
+     CommandItem{CommandCode::Unknown, 0, 0, 5}},
     {"Utf8QuotesDoNotMatch",
      "<command type=\xE2\x80\x9D"
      "click\xE2\x80\x9D/>",

@@ -15,7 +15,7 @@ constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kSmallest = std::numeric_limits<std::int32_t>::min();
 
 CommandItem Move(std::int32_t x, std::int32_t y, std::int32_t time) {
-    return {1, x, y, time};
+    return {CommandCode::Move, x, y, time};
 }
 
 struct GlideCase {
@@ -105,7 +105,7 @@ TEST_F(UnreadablePointerTest, LaterMoveStartsAtThePreviousMovesRead) {
     pointer.current = {100, 100};
     // Reads fail from the click's pause on, after the first move read (100, 100).
     scripted.AtPump(1, [this] { pointer.failReads = true; });
-    Play({Move(200, 100, 0), {2, 0, 0, 10}, Move(300, 100, 20)});
+    Play({Move(200, 100, 0), {CommandCode::Click, 0, 0, 10}, Move(300, 100, 20)});
     EXPECT_EQ(pointer.Positions(),
               std::vector<Point>({{200, 100}, {100, 100}, {200, 100}, {300, 100}, {300, 100}}));
 }

@@ -109,7 +109,7 @@ TEST(NumericValueSignTest, MinusZeroKeepsItsSign) {
     EXPECT_FALSE(std::signbit(NumericValue(u"+0")));
 }
 
-// RoundToLong(NumericValue(text)), with nullopt for a value that does not fit in 32 bits.
+// RoundToInt32(NumericValue(text)), with nullopt for a value that does not fit in 32 bits.
 struct RoundedCase {
     const char* name;
     std::u16string text;

@@ -13,22 +13,22 @@ namespace {
 using Timeline = std::vector<std::string>;
 
 CommandItem Move(std::int32_t x, std::int32_t y, std::int32_t time) {
-    return {1, x, y, time};
+    return {CommandCode::Move, x, y, time};
 }
 CommandItem Click(std::int32_t time) {
-    return {2, 0, 0, time};
+    return {CommandCode::Click, 0, 0, time};
 }
 CommandItem RightClick(std::int32_t time) {
-    return {3, 0, 0, time};
+    return {CommandCode::RightClick, 0, 0, time};
 }
 CommandItem Down(std::int32_t time) {
-    return {4, 0, 0, time};
+    return {CommandCode::LeftDown, 0, 0, time};
 }
 CommandItem Up(std::int32_t time) {
-    return {5, 0, 0, time};
+    return {CommandCode::LeftUp, 0, 0, time};
 }
 CommandItem Unknown(std::int32_t time) {
-    return {0, 0, 0, time};
+    return {CommandCode::Unknown, 0, 0, time};
 }
 
 DesktopEvent Button(ButtonEvent event) {

@@ -21,13 +21,13 @@ struct RoundCase {
     std::optional<std::int32_t> expected;
 };
 
-class RoundToLongTest : public ::testing::TestWithParam<RoundCase> {};
+class RoundToInt32Test : public ::testing::TestWithParam<RoundCase> {};
 
-TEST_P(RoundToLongTest, RoundsHalfToEvenWithin32Bits) {
-    EXPECT_EQ(RoundToLong(GetParam().value), GetParam().expected);
+TEST_P(RoundToInt32Test, RoundsHalfToEvenWithin32Bits) {
+    EXPECT_EQ(RoundToInt32(GetParam().value), GetParam().expected);
 }
 
-const RoundCase kLongCases[] = {
+const RoundCase kRoundCases[] = {
     {"HalfGoesToEvenZero", 0.5, 0},
     {"HalfGoesUpToEvenTwo", 1.5, 2},
     {"HalfGoesDownToEvenTwo", 2.5, 2},
@@ -51,34 +51,7 @@ const RoundCase kLongCases[] = {
     {"NotANumberOverflows", kNotANumber, std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoundToLongTest, ::testing::ValuesIn(kLongCases), CaseName());
-
-class RoundToIntegerTest : public ::testing::TestWithParam<RoundCase> {};
-
-TEST_P(RoundToIntegerTest, RoundsHalfToEvenWithin16Bits) {
-    const std::optional<std::int16_t> rounded = RoundToInteger(GetParam().value);
-    const std::optional<std::int32_t> widened =
-        rounded ? std::optional<std::int32_t>(*rounded) : std::nullopt;
-    EXPECT_EQ(widened, GetParam().expected);
-}
-
-const RoundCase kIntegerCases[] = {
-    {"HalfGoesToEvenZero", 0.5, 0},
-    {"HalfGoesUpToEvenTwo", 1.5, 2},
-    {"NegativeHalfGoesToMinusTwo", -1.5, -2},
-    {"NegativeHalfGoesUpToMinusTwo", -2.5, -2},
-    {"LargestBelowHalf", 32767.4, 32767},
-    {"LargestMinusAHalf", 32766.5, 32766},
-    {"LargestPlusAHalfOverflows", 32767.5, std::nullopt},
-    {"SmallestMinusAHalf", -32768.5, -32768},
-    {"SmallestPlusAHalf", -32767.5, -32768},
-    {"SmallestMinusMoreThanAHalfOverflows", -32768.6, std::nullopt},
-    {"FitsInLongButNotInInteger", 40000.0, std::nullopt},
-    {"InfinityOverflows", kInfinity, std::nullopt},
-    {"NotANumberOverflows", kNotANumber, std::nullopt},
-};
-
-INSTANTIATE_TEST_SUITE_P(Cases, RoundToIntegerTest, ::testing::ValuesIn(kIntegerCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, RoundToInt32Test, ::testing::ValuesIn(kRoundCases), CaseName());
 
 }  // namespace
 }  // namespace kursomat

@@ -11,8 +11,8 @@ constexpr std::size_t kNumberWidth = 6;
 constexpr std::size_t kNameWidth = 12;
 constexpr std::size_t kValueWidth = 12;
 
-std::string_view CommandName(std::int32_t code) {
-    switch (static_cast<CommandCode>(code)) {
+std::string_view CommandName(CommandCode code) {
+    switch (code) {
         case CommandCode::Move:
             return "move";
         case CommandCode::Click:
@@ -51,7 +51,7 @@ void WriteTsv(std::ostream& out, const PackReport& report) {
     WriteTsvRecord(out, {"id", IdText(report)});
     for (const NumberedCommand& numbered : report.commands) {
         const CommandItem& c = numbered.command;
-        WriteTsvRecord(out, {"cmd", std::to_string(c.code), std::to_string(c.x),
+        WriteTsvRecord(out, {"cmd", std::to_string(static_cast<std::int32_t>(c.code)), std::to_string(c.x),
                              std::to_string(c.y), std::to_string(c.time)});
     }
 }
