@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/pack_watch.h"
-#include "app/settings.h"
 #include "script/code_page.h"
 #include "script/command_file.h"
+#include "script/settings.h"
 #include "script/text_rules.h"
 
 namespace kursomat {

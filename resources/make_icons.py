@@ -3,9 +3,9 @@
 
 kursomat.ico: the program's icon, nine images: 48, 32 and 16 pixels, each in 16 colours,
               256 colours and 32-bit colour with alpha: a tilted white mouse with a blue wheel.
-img0.ico:     the tray picture while stopped: 16 pixels, 256 colours with a transparency mask,
+stopped.ico:     the tray picture while stopped: 16 pixels, 256 colours with a transparency mask,
               a light-grey mouse with grey shading, its cable running off to the upper right.
-img1.ico:     the tray picture while running: the same mouse in light green with a bright-green
+running.ico:     the tray picture while running: the same mouse in light green with a bright-green
               highlight and white glints.
 
 Python 3 standard library only. Run it from anywhere: python3 resources/make_icons.py
@@ -283,8 +283,8 @@ def main():
     folder = os.path.dirname(os.path.abspath(__file__))
     outputs = {
         "kursomat.ico": program_icon(),
-        "img0.ico": tray_picture(GREY_MOUSE),
-        "img1.ico": tray_picture(GREEN_MOUSE),
+        "stopped.ico": tray_picture(GREY_MOUSE),
+        "running.ico": tray_picture(GREEN_MOUSE),
     }
     for name, content in outputs.items():
         with open(os.path.join(folder, name), "wb") as out:

@@ -73,7 +73,7 @@ Glide MakeGlide(double seconds) {
     const std::int32_t width = GetSystemMetrics(SM_CXSCREEN);
     const std::int32_t height = GetSystemMetrics(SM_CYSCREEN);
     const auto milliseconds = static_cast<std::int32_t>(seconds * 1000);
-    return {{100, 100}, {1, width - 100, height - 100, milliseconds}};
+    return {{100, 100}, {CommandCode::Move, width - 100, height - 100, milliseconds}};
 }
 
 struct QuietRun {

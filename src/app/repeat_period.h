@@ -1,5 +1,5 @@
 #pragma once
-// TimerRepet's interval for a repeat period given in seconds.
+// repeatTimer's interval for a repeat period given in seconds.
 
 #include <cstdint>
 

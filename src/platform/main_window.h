@@ -12,8 +12,6 @@ public:
     virtual void Hide() = 0;
     // Destroys the window; the program ends when no window is left.
     virtual void Unload() = 0;
-    // The screen's horizontal twips per pixel: 15 at 96 dots per inch.
-    virtual double TwipsPerPixelX() const = 0;
 };
 
 }  // namespace kursomat

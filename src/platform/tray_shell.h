@@ -1,8 +1,9 @@
 #pragma once
 // The notification area, as the tray icon reaches it.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "platform/handles.h"
 
@@ -10,23 +11,33 @@ namespace kursomat {
 
 enum class NotifyMessage : std::uint32_t { Add = 0, Modify = 1, Delete = 2 };
 
-// How this system lays out the first-version icon record: handle width and character form.
-struct RecordForm {
-    int handleBytes = 4;
-    bool unicode = false;
-    friend bool operator==(const RecordForm&, const RecordForm&) = default;
+// Which fields of the record a call sets (NIF_MESSAGE, NIF_ICON, NIF_TIP).
+inline constexpr std::uint32_t kIconSetsMessage = 1;
+inline constexpr std::uint32_t kIconSetsPicture = 2;
+inline constexpr std::uint32_t kIconSetsTip = 4;
+inline constexpr std::size_t kTipCharacters = 64;
+
+// The fields of the first-version notify-icon record, as the program fills them.
+struct IconRecord {
+    WindowHandle owner = 0;
+    std::uint32_t id = 0;
+    std::uint32_t fields = 0;
+    std::uint32_t callbackMessage = 0;
+    IconHandle picture = 0;
+    std::array<char16_t, kTipCharacters> tip{};
+    friend bool operator==(const IconRecord&, const IconRecord&) = default;
 };
 
 class TrayShell {
 public:
     virtual ~TrayShell() = default;
-    virtual RecordForm Form() const = 0;
-    // Sends the laid-out record; true when the shell took it. An add is refused while the shell is
-    // not ready or the icon is already there, a modify or delete while the icon is not there.
-    virtual bool NotifyIcon(NotifyMessage message, std::span<const std::uint8_t> record) = 0;
-    virtual void SetForegroundWindow(WindowHandle window) = 0;
+    // True when the shell took the call. An add is refused while the shell is not ready or the
+    // icon is already there, a modify or delete while the icon is not there.
+    virtual bool NotifyIcon(NotifyMessage message, const IconRecord& record) = 0;
+    // Each returns whether the system did it.
+    virtual bool SetForegroundWindow(WindowHandle window) = 0;
     // Queues an empty message for `window`, so that a menu opened for the tray closes properly.
-    virtual void PostNullMessage(WindowHandle window) = 0;
+    virtual bool PostNullMessage(WindowHandle window) = 0;
 };
 
 }  // namespace kursomat

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "script/text_rules.h"
+#include "shell/user_texts.h"
 
 namespace kursomat {
 namespace {
@@ -20,32 +21,28 @@ std::u16string DigitsOf(double value) {
 
 }  // namespace
 
-void Form2::Show() {
-    if (loaded_) return;
-    label3_ = std::u16string(kCountdownStart);
-    window_.Create(label3_);
-    loaded_ = true;
-    Load();
+void Countdown::Show() {
+    if (open_) return;
+    count_ = std::u16string(texts::kCountdownFirst);
+    window_.Create(count_);
+    open_ = true;
+    window_.MakeTopmost();
+    timer_.SetInterval(kTickMilliseconds);
     window_.RunModal();
 }
 
-void Form2::Load() {
-    window_.MakeTopmost();
-    Timer1.SetInterval(kTickMilliseconds);
-}
-
-void Form2::Timer1_Timer() {
+void Countdown::OnTimer() {
     // A tick already queued when the window closed must not count on.
-    if (!loaded_) return;
-    label3_ = DigitsOf(NumericValue(label3_) - 1.0);
-    window_.SetCount(label3_);
-    if (NumericValue(label3_) == 0.0) Unload();
+    if (!open_) return;
+    count_ = DigitsOf(NumericValue(count_) - 1.0);
+    window_.SetCount(count_);
+    if (NumericValue(count_) == 0.0) Close();
 }
 
-void Form2::Unload() {
-    if (!loaded_) return;
-    loaded_ = false;
-    Timer1.SetInterval(0);
+void Countdown::Close() {
+    if (!open_) return;
+    open_ = false;
+    timer_.SetInterval(0);
     window_.Destroy();
 }
 

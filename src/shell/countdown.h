@@ -1,5 +1,5 @@
 #pragma once
-// Form2: the five-second countdown before every start. Label3's text is its only state.
+// The five-second countdown before every start. The count it shows is its only state.
 
 #include <string>
 #include <string_view>
@@ -9,31 +9,25 @@
 
 namespace kursomat {
 
-inline constexpr std::u16string_view kCountdownTitle = u"Сейчас начнется симуляция мыши...";
-inline constexpr std::u16string_view kCountdownLead = u"До начала осталось:";
-inline constexpr std::u16string_view kCountdownStart = u"5";
-inline constexpr std::u16string_view kCountdownUnit = u"с";
-
-class Form2 {
+class Countdown {
 public:
-    Form2(CountdownWindow& window, PeriodicTimer& timer1) : window_(window), Timer1(timer1) {}
+    Countdown(CountdownWindow& window, PeriodicTimer& timer) : window_(window), timer_(timer) {}
 
-    // Loads the window from its design state and shows it modally; returns once it is unloaded.
+    // Opens the window from 5 and shows it modally; returns once it is closed.
     void Show();
     // Closes the window; nothing when it is not open.
-    void Unload();
-    void Timer1_Timer();
+    void Close();
+    // The countdown timer's expiry: one second less, and the window closes at 0.
+    void OnTimer();
 
-    bool IsLoaded() const { return loaded_; }
-    const std::u16string& Label3() const { return label3_; }
+    bool IsOpen() const { return open_; }
+    const std::u16string& Count() const { return count_; }
 
 private:
-    void Load();
-
     CountdownWindow& window_;
-    PeriodicTimer& Timer1;
-    bool loaded_ = false;
-    std::u16string label3_{kCountdownStart};
+    PeriodicTimer& timer_;
+    bool open_ = false;
+    std::u16string count_;
 };
 
 }  // namespace kursomat

@@ -1,19 +1,16 @@
 #pragma once
-// Turns a tray callback, reported as a mouse move at x twips, back into its mouse message code.
+// What a notification from the tray icon asks of the program.
 
 #include <cstdint>
 
 namespace kursomat {
 
-inline constexpr std::int16_t kCodeLeftDoubleClick = 3;  // WM_LBUTTONDBLCLK & 255
-inline constexpr std::int16_t kCodeRightButtonUp = 5;    // WM_RBUTTONUP & 255
+inline constexpr std::uint32_t kLeftButtonDoubleClick = 0x203;  // WM_LBUTTONDBLCLK
+inline constexpr std::uint32_t kRightButtonUp = 0x205;          // WM_RBUTTONUP
 
-// x / twipsPerPixel, rounded half to even to 32 bits, low 8 bits. 0 when the quotient does not
-// fit in 32 bits.
-std::int16_t MouseCodeFromTwips(float x, double twipsPerPixel);
+enum class TrayAction { None, StartOrStop, OpenMenu };
 
-enum class TrayAction { None, Toggle, OpenMenu };
-
-TrayAction TrayActionFor(std::int16_t mouseCode);
+// `mouseMessage`: the mouse message the shell reports for the icon.
+TrayAction TrayActionFor(std::uint32_t mouseMessage);
 
 }  // namespace kursomat

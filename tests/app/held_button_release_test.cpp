@@ -6,9 +6,9 @@
 #include <string>
 
 #include "case_name.h"
-#include "form1_harness.h"
+#include "run_controller_harness.h"
 
-namespace kursomat::testing {
+namespace kursomat::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -18,48 +18,48 @@ const DesktopEvent kLeftUp = DesktopEvent::Button(ButtonEvent::LeftUp);
 
 struct RunEnd {
     const char* name;
-    void (*end)(Form1Harness&);
+    void (*end)(RunControllerHarness&);
 };
 
-class HeldButtonTest : public ::testing::TestWithParam<RunEnd>, public Form1Harness {};
+class HeldButtonTest : public ::testing::TestWithParam<RunEnd>, public RunControllerHarness {};
 
 TEST_P(HeldButtonTest, EndOfRunReleasesTheLeftButtonAPackPressed) {
     LoadWith("1\r\n10\r\n");
     WritePack(Pack("7", {R"(<command type="down"/>)"}));
-    form.mnTray_Click(kItemStartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
     ASSERT_THAT(pointer.events, ElementsAre(kLeftDown));
 
     GetParam().end(*this);
 
-    EXPECT_FALSE(form.State().isRunning);
+    EXPECT_FALSE(controller.State().isRunning);
     EXPECT_THAT(pointer.events, ElementsAre(kLeftDown, kLeftUp));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, HeldButtonTest,
-    ::testing::Values(RunEnd{"Menu", [](Form1Harness& h) { h.RightClickAndChoose(0); }},
-                      RunEnd{"DoubleClick", [](Form1Harness& h) { h.DoubleClick(); }},
-                      RunEnd{"AltX", [](Form1Harness& h) { h.form.StopRequested(); }},
+    ::testing::Values(RunEnd{"Menu", [](RunControllerHarness& h) { h.RightClickAndChoose(0); }},
+                      RunEnd{"DoubleClick", [](RunControllerHarness& h) { h.DoubleClick(); }},
+                      RunEnd{"AltX", [](RunControllerHarness& h) { h.controller.StopRequested(); }},
                       RunEnd{"Timeout",
-                             [](Form1Harness& h) {
+                             [](RunControllerHarness& h) {
                                  h.clock.now += 11;
-                                 h.form.TimerRepet_Timer();
+                                 h.controller.OnRepeatTimer();
                              }},
-                      RunEnd{"Close", [](Form1Harness& h) { h.RightClickAndChoose(2); }}),
+                      RunEnd{"Close", [](RunControllerHarness& h) { h.RightClickAndChoose(2); }}),
     CaseName());
 
-class DragTest : public ::testing::Test, public Form1Harness {};
+class DragTest : public ::testing::Test, public RunControllerHarness {};
 
 TEST_F(DragTest, DragAcrossTwoPacksOfOneRunKeepsTheButtonDown) {
     LoadWith("1\r\n10\r\n");
     WritePack(Pack(
         "7", {R"(<command type="down"/>)", R"(<command type="move" x="10" y="10" time="0"/>)"}));
-    form.mnTray_Click(kItemStartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
     WritePack(
         Pack("8", {R"(<command type="move" x="20" y="20" time="0"/>)", R"(<command type="up"/>)"}));
 
-    form.TimerRepet_Timer();
-    form.mnTray_Click(kItemStartStop);
+    controller.OnRepeatTimer();
+    controller.OnMenuItem(MenuItem::StartStop);
 
     // The second pack lets go; the Stop has nothing left to release.
     EXPECT_THAT(pointer.events, ElementsAre(kLeftDown, DesktopEvent::Set(10, 10),
@@ -67,4 +67,4 @@ TEST_F(DragTest, DragAcrossTwoPacksOfOneRunKeepsTheButtonDown) {
 }
 
 }  // namespace
-}  // namespace kursomat::testing
+}  // namespace kursomat::test

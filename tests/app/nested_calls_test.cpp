@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/messages.h"
 #include "case_name.h"
-#include "form1_harness.h"
+#include "run_controller_harness.h"
+#include "shell/user_texts.h"
 
-namespace kursomat::testing {
+namespace kursomat::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -25,7 +25,7 @@ std::ptrdiff_t CountOf(const Journal& journal, const std::string& entry) {
     return std::count(journal.begin(), journal.end(), entry);
 }
 
-class NestedCallsTest : public ::testing::Test, public Form1Harness {};
+class NestedCallsTest : public ::testing::Test, public RunControllerHarness {};
 
 TEST_F(NestedCallsTest, TimerTickDuringPlaybackReturnsAtOnce) {
     LoadWith(kOneSecondAndTen);
@@ -34,18 +34,18 @@ TEST_F(NestedCallsTest, TimerTickDuringPlaybackReturnsAtOnce) {
     pump.AtTime(kPlaybackStart + 0.1, [&] {
         WritePack(Pack("8", {R"(<command type="move" x="8" y="8" time="0"/>)"}));
         const std::ptrdiff_t readsBefore = CountOf(journal, "read data.xml");
-        form.TimerRepet_Timer();
+        controller.OnRepeatTimer();
         readsDuringNestedTick = CountOf(journal, "read data.xml") - readsBefore;
     });
 
-    form.mnTray_Click(kItemStartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
 
     EXPECT_EQ(readsDuringNestedTick, 0);
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Button(ButtonEvent::LeftDown),
                                             DesktopEvent::Button(ButtonEvent::LeftUp)));
     // Once the playback is over, the next tick takes the new pack, once.
-    form.TimerRepet_Timer();
-    form.TimerRepet_Timer();
+    controller.OnRepeatTimer();
+    controller.OnRepeatTimer();
     EXPECT_EQ(pointer.events.back(), DesktopEvent::Set(8, 8));
     EXPECT_EQ(pointer.events.size(), 3u);
 }
@@ -58,12 +58,12 @@ TEST_F(NestedCallsTest, StopAndStartInsidePlaybackWaitHandTheDesktopToTheNewRun)
     std::size_t eventsAfterNewRun = 0;
     pump.AtTime(kPlaybackStart + 0.1, [&] {
         eventsBeforeNewRun = pointer.events.size();
-        form.mnTray_Click(kItemStartStop);
-        form.mnTray_Click(kItemStartStop);
+        controller.OnMenuItem(MenuItem::StartStop);
+        controller.OnMenuItem(MenuItem::StartStop);
         eventsAfterNewRun = pointer.events.size();
     });
 
-    form.mnTray_Click(kItemStartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
 
     // The new run's first tick plays the pack in full although the old tick is still on the
     // stack: it glides on to the target and clicks there.
@@ -73,7 +73,7 @@ TEST_F(NestedCallsTest, StopAndStartInsidePlaybackWaitHandTheDesktopToTheNewRun)
                             DesktopEvent::Button(ButtonEvent::LeftUp)));
     // The old playback then acts no more: not even the rest of its glide.
     EXPECT_EQ(pointer.events.size(), eventsAfterNewRun);
-    EXPECT_TRUE(form.State().isRunning);
+    EXPECT_TRUE(controller.State().isRunning);
     // Only the new run arms the timer.
     EXPECT_EQ(CountOf(journal, "timer 1000"), 1);
     EXPECT_EQ(journal.back(), "timer 1000");
@@ -83,49 +83,51 @@ TEST_F(NestedCallsTest, StopAndStartInsidePlaybackWaitHandTheDesktopToTheNewRun)
 
 struct TimeoutCase {
     const char* name;
-    void (*whileMessageOpen)(Form1Harness&);
+    void (*whileMessageOpen)(RunControllerHarness&);
     bool runningAfter;
     std::ptrdiff_t stops;
 };
 
-class TimeoutMessageTest : public ::testing::TestWithParam<TimeoutCase>, public Form1Harness {};
+class TimeoutMessageTest : public ::testing::TestWithParam<TimeoutCase>,
+                           public RunControllerHarness {};
 
 TEST_P(TimeoutMessageTest, ShowsOnceAndStopsOnlyTheRunStillOn) {
     LoadWith(kOneSecondAndTen);
     WritePack(Pack("7"));
-    form.mnTray_Click(kItemStartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
     clock.now += 11;
     messageBoxes.whileShown = [this] { GetParam().whileMessageOpen(*this); };
     journal.clear();
 
-    form.TimerRepet_Timer();
+    controller.OnRepeatTimer();
 
-    EXPECT_THAT(messageBoxes.shown, ElementsAre(messages::kPackTimeout));
-    EXPECT_EQ(form.State().isRunning, GetParam().runningAfter);
+    EXPECT_THAT(messageBoxes.shown, ElementsAre(texts::kPackTimeout));
+    EXPECT_EQ(controller.State().isRunning, GetParam().runningAfter);
     EXPECT_EQ(CountOf(journal, "tray add stopped"), GetParam().stops);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     UserDoings, TimeoutMessageTest,
-    ::testing::Values(TimeoutCase{"Nothing", [](Form1Harness&) {}, false, 1},
-                      TimeoutCase{"TimerTicks", [](Form1Harness& h) { h.form.TimerRepet_Timer(); },
-                                  false, 1},
-                      // The stop that follows the message must not start the run again.
-                      TimeoutCase{"UserStops", [](Form1Harness& h) { h.DoubleClick(); }, false, 1},
-                      // A new run begun meanwhile is not the one that timed out.
-                      TimeoutCase{"UserStopsAndStartsAgain",
-                                  [](Form1Harness& h) {
-                                      h.DoubleClick();
-                                      h.DoubleClick();
-                                  },
-                                  true, 1}),
+    ::testing::Values(
+        TimeoutCase{"Nothing", [](RunControllerHarness&) {}, false, 1},
+        TimeoutCase{"TimerTicks", [](RunControllerHarness& h) { h.controller.OnRepeatTimer(); },
+                    false, 1},
+        // The stop that follows the message must not start the run again.
+        TimeoutCase{"UserStops", [](RunControllerHarness& h) { h.DoubleClick(); }, false, 1},
+        // A new run begun meanwhile is not the one that timed out.
+        TimeoutCase{"UserStopsAndStartsAgain",
+                    [](RunControllerHarness& h) {
+                        h.DoubleClick();
+                        h.DoubleClick();
+                    },
+                    true, 1}),
     CaseName());
 
 // The old run's tick is still open under its message, yet the new run's ticks go on.
 TEST_F(NestedCallsTest, NewRunTicksWhileTheOldRunsTimeoutMessageIsOpen) {
     LoadWith(kOneSecondAndTen);
     WritePack(Pack("7"));
-    form.mnTray_Click(kItemStartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
     clock.now += 11;
     std::vector<DesktopEvent> playedWhileOpen;
     messageBoxes.whileShown = [&] {
@@ -133,15 +135,15 @@ TEST_F(NestedCallsTest, NewRunTicksWhileTheOldRunsTimeoutMessageIsOpen) {
         DoubleClick();
         WritePack(Pack("8", {R"(<command type="move" x="8" y="8" time="0"/>)"}));
         clock.now += 1;
-        form.TimerRepet_Timer();
+        controller.OnRepeatTimer();
         playedWhileOpen = pointer.events;
     };
 
-    form.TimerRepet_Timer();
+    controller.OnRepeatTimer();
 
     EXPECT_THAT(playedWhileOpen, ElementsAre(DesktopEvent::Set(8, 8)));
-    EXPECT_THAT(messageBoxes.shown, ElementsAre(messages::kPackTimeout));
-    EXPECT_TRUE(form.State().isRunning);
+    EXPECT_THAT(messageBoxes.shown, ElementsAre(texts::kPackTimeout));
+    EXPECT_TRUE(controller.State().isRunning);
 }
 
 // ---- Close in the middle of a run --------------------------------------------------------------
@@ -152,7 +154,8 @@ struct CloseCase {
     std::vector<DesktopEvent> afterClose;
 };
 
-class CloseDuringPlaybackTest : public ::testing::TestWithParam<CloseCase>, public Form1Harness {};
+class CloseDuringPlaybackTest : public ::testing::TestWithParam<CloseCase>,
+                                public RunControllerHarness {};
 
 TEST_P(CloseDuringPlaybackTest, EndsThePlaybackAtOnce) {
     LoadWith(kOneSecondAndTen);
@@ -160,10 +163,10 @@ TEST_P(CloseDuringPlaybackTest, EndsThePlaybackAtOnce) {
     std::size_t eventsAtClose = 0;
     pump.AtTime(kPlaybackStart + 0.1, [&] {
         eventsAtClose = pointer.events.size();
-        form.mnTray_Click(kItemClose);
+        controller.OnMenuItem(MenuItem::Close);
     });
 
-    form.mnTray_Click(kItemStartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
 
     const std::vector<DesktopEvent> afterClose(
         pointer.events.begin() + std::ptrdiff_t(eventsAtClose), pointer.events.end());
@@ -171,12 +174,12 @@ TEST_P(CloseDuringPlaybackTest, EndsThePlaybackAtOnce) {
     // The wait did not run on to the command's end.
     EXPECT_LT(clock.now, kPlaybackStart + 0.2);
     EXPECT_EQ(journal.back(), "window unload");
-    EXPECT_EQ(timerRepet.interval, 0u);
+    EXPECT_EQ(repeatTimer.Interval(), 0u);
     EXPECT_EQ(CountOf(journal, "hook removed"), 1);
     // No hook outlives the main window: Alt+X now passes on.
-    keyboardHook.altDown = true;
-    EXPECT_EQ(form.KeyHook().KeyHookProc(0, kWmKeyDown, kVirtualKeyX, 0), 0);
-    EXPECT_EQ(keyboardHook.stopRequests, 0);
+    keyboardHook.keysDown = {kAltKey};
+    EXPECT_EQ(controller.HotKey().OnKeyEvent(0, 0x100, 0x58, 0), 0);
+    EXPECT_TRUE(keyboardHook.stopRequests.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,4 +194,4 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
-}  // namespace kursomat::testing
+}  // namespace kursomat::test

@@ -13,7 +13,7 @@
 
 #include "case_name.h"
 
-namespace kursomat::testing {
+namespace kursomat::test {
 namespace {
 
 using Outcome = PackFileReading::Outcome;
@@ -180,7 +180,8 @@ TEST(PackWatchTest, OnlyTickTakesAnUnfinishedTextAsItReadsIt) {
 
     ASSERT_EQ(decision.pack, Verdict::Taken);
     EXPECT_EQ(decision.id, 9);
-    EXPECT_THAT(*decision.commands, ::testing::ElementsAre(CommandItem{CommandCode::Click, 0, 0, 0}));
+    EXPECT_THAT(*decision.commands,
+                ::testing::ElementsAre(CommandItem{CommandCode::Click, 0, 0, 0}));
 }
 
 TEST(PackWatchTest, UnfinishedTextNamesItsIdAndRecordsNothing) {
@@ -254,4 +255,4 @@ TEST(PackWatchTest, RunStartedAgainCountsFromItsStart) {
 }
 
 }  // namespace
-}  // namespace kursomat::testing
+}  // namespace kursomat::test

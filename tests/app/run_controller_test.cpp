@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/messages.h"
 #include "case_name.h"
-#include "form1_harness.h"
+#include "run_controller_harness.h"
+#include "shell/user_texts.h"
 
-namespace kursomat::testing {
+namespace kursomat::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -25,28 +25,30 @@ constexpr std::string_view kHalfSecondAndTen = "0.5\r\n10\r\n";
 struct TransitionCase {
     const char* name;
     bool runningBefore;
-    void (*act)(Form1Harness&);
+    void (*act)(RunControllerHarness&);
     std::vector<std::string> journal;
     bool runningAfter;
 };
 
-class TransitionTest : public ::testing::TestWithParam<TransitionCase>, public Form1Harness {};
+class TransitionTest : public ::testing::TestWithParam<TransitionCase>,
+                       public RunControllerHarness {};
 
 TEST_P(TransitionTest, RunsItsStepsInOrder) {
     const TransitionCase& c = GetParam();
     LoadWith(kHalfSecondAndTen);
     WritePack(Pack("7"));
-    if (c.runningBefore) form.mnTray_Click(kItemStartStop);
+    if (c.runningBefore) controller.OnMenuItem(MenuItem::StartStop);
     journal.clear();
 
     c.act(*this);
 
     EXPECT_THAT(journal, ElementsAreArray(c.journal));
-    EXPECT_EQ(form.State().isRunning, c.runningAfter);
-    EXPECT_EQ(form.menuTray()[kItemStartStop], c.runningAfter ? kCaptionStop : kCaptionStart);
-    EXPECT_EQ(timerRepet.interval, c.runningAfter ? 500u : 0u);
+    EXPECT_EQ(controller.State().isRunning, c.runningAfter);
+    EXPECT_EQ(controller.TrayMenu()[IndexOf(MenuItem::StartStop)],
+              c.runningAfter ? texts::kMenuStop : texts::kMenuStart);
+    EXPECT_EQ(repeatTimer.Interval(), c.runningAfter ? 500u : 0u);
     if (!c.runningAfter) {
-        EXPECT_EQ(form.Watch().LastPackId(), 0);
+        EXPECT_EQ(controller.Watch().LastPackId(), 0);
     }
 }
 
@@ -62,21 +64,24 @@ std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> 
 INSTANTIATE_TEST_SUITE_P(
     Controller, TransitionTest,
     ::testing::Values(
-        TransitionCase{"Start",
-                       false,
-                       [](Form1Harness& h) { h.form.mnTray_Click(kItemStartStop); },
-                       {"tray add running", "tray modify running", "hook set", "countdown shown",
-                        "countdown closed", "read data.xml", "timer 500"},
-                       true},
-        TransitionCase{"Stop", true, [](Form1Harness& h) { h.form.mnTray_Click(kItemStartStop); },
-                       kStopSteps, false},
+        TransitionCase{
+            "Start",
+            false,
+            [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::StartStop); },
+            {"tray add running", "tray modify running", "hook set", "countdown shown",
+             "countdown closed", "read data.xml", "timer 500"},
+            true},
+        TransitionCase{
+            "Stop", true,
+            [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::StartStop); },
+            kStopSteps, false},
         TransitionCase{"StopDuringCountdown",
                        false,
-                       [](Form1Harness& h) {
+                       [](RunControllerHarness& h) {
                            h.countdownWindow.whileShown = [&h] {
-                               h.form.mnTray_Click(kItemStartStop);
+                               h.controller.OnMenuItem(MenuItem::StartStop);
                            };
-                           h.form.mnTray_Click(kItemStartStop);
+                           h.controller.OnMenuItem(MenuItem::StartStop);
                        },
                        // Nothing is read or played, and the timer is never armed.
                        {"tray add running", "tray modify running", "hook set", "countdown shown",
@@ -85,37 +90,44 @@ INSTANTIATE_TEST_SUITE_P(
                        false},
         TransitionCase{"TickWhileRunning",
                        true,
-                       [](Form1Harness& h) { h.form.TimerRepet_Timer(); },
+                       [](RunControllerHarness& h) { h.controller.OnRepeatTimer(); },
                        {"read data.xml"},
                        true},
         TransitionCase{"TickWhileStopped",
                        false,
-                       [](Form1Harness& h) { h.form.TimerRepet_Timer(); },
+                       [](RunControllerHarness& h) { h.controller.OnRepeatTimer(); },
                        {"timer 0"},
                        false},
         TransitionCase{
-            "SeparatorItem", true, [](Form1Harness& h) { h.form.mnTray_Click(1); }, {}, true},
+            "SeparatorItem",
+            true,
+            [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::Separator); },
+            {},
+            true},
         TransitionCase{"StopRequestWhileRunning", true,
-                       [](Form1Harness& h) { h.form.StopRequested(); }, kStopSteps, false},
+                       [](RunControllerHarness& h) { h.controller.StopRequested(); }, kStopSteps,
+                       false},
         // A stop request never starts a run.
         TransitionCase{"StopRequestWhileStopped",
                        false,
-                       [](Form1Harness& h) { h.form.StopRequested(); },
+                       [](RunControllerHarness& h) { h.controller.StopRequested(); },
                        {},
                        false},
         TransitionCase{"CloseWhileStopped",
                        false,
-                       [](Form1Harness& h) { h.form.mnTray_Click(kItemClose); },
+                       [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::Close); },
                        {"tray delete", "window unload"},
                        false},
         TransitionCase{"CloseWhileRunning", true,
-                       [](Form1Harness& h) { h.form.mnTray_Click(kItemClose); },
+                       [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::Close); },
                        Joined({kStopSteps, {"tray delete", "window unload"}}), false},
         TransitionCase{"CloseDuringCountdown",
                        false,
-                       [](Form1Harness& h) {
-                           h.countdownWindow.whileShown = [&h] { h.form.mnTray_Click(kItemClose); };
-                           h.form.mnTray_Click(kItemStartStop);
+                       [](RunControllerHarness& h) {
+                           h.countdownWindow.whileShown = [&h] {
+                               h.controller.OnMenuItem(MenuItem::Close);
+                           };
+                           h.controller.OnMenuItem(MenuItem::StartStop);
                        },
                        {"tray add running", "tray modify running", "hook set", "countdown shown",
                         "tray add stopped", "tray modify stopped", "timer 0", "countdown closed",
@@ -123,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                        false}),
     CaseName());
 
-class RunControllerTest : public ::testing::Test, public Form1Harness {};
+class RunControllerTest : public ::testing::Test, public RunControllerHarness {};
 
 TEST_F(RunControllerTest, CountdownFindsTheRunOnAndTheFirstTickPlaysRightAfterIt) {
     LoadWith(kHalfSecondAndTen);
@@ -131,40 +143,43 @@ TEST_F(RunControllerTest, CountdownFindsTheRunOnAndTheFirstTickPlaysRightAfterIt
     std::string stateDuringCountdown;
     countdownWindow.whileShown = [&] {
         stateDuringCountdown = StateLine();
-        EXPECT_EQ(keyboardHook.hookedWindow, FakeMainWindow::kHandle);
+        EXPECT_THAT(keyboardHook.hookedWindows, ElementsAre(FakeMainWindow::kHandle));
         EXPECT_TRUE(pointer.events.empty());
     };
 
-    form.mnTray_Click(kItemStartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
 
     EXPECT_EQ(stateDuringCountdown, "state running, caption Stop");
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(3, 4)));
-    EXPECT_EQ(form.Watch().LastPackId(), 7);
-    EXPECT_EQ(form.Watch().LastPackSeconds(), clock.now);
-    ASSERT_EQ(form.State().commandList->size(), 1u);
+    EXPECT_EQ(controller.Watch().LastPackId(), 7);
+    EXPECT_EQ(controller.Watch().LastPackSeconds(), clock.now);
+    ASSERT_EQ(controller.State().commandList->size(), 1u);
 }
 
 TEST_F(RunControllerTest, CaptionReadsStopDuringCountdownAndPlayback) {
     LoadWith(kHalfSecondAndTen);
     WritePack(Pack("7", {R"(<command type="click" time="100"/>)"}));
     std::vector<std::u16string> seen;
-    countdownWindow.whileShown = [&] { seen.push_back(form.menuTray()[kItemStartStop]); };
-    pump.AtPump(pump.pumps + 1, [&] { seen.push_back(form.menuTray()[kItemStartStop]); });
+    countdownWindow.whileShown = [&] {
+        seen.push_back(controller.TrayMenu()[IndexOf(MenuItem::StartStop)]);
+    };
+    pump.AtPump(pump.pumps + 1,
+                [&] { seen.push_back(controller.TrayMenu()[IndexOf(MenuItem::StartStop)]); });
 
-    form.mnTray_Click(kItemStartStop);
-    form.mnTray_Click(kItemStartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
 
-    EXPECT_THAT(seen, ElementsAre(kCaptionStop, kCaptionStop));
-    EXPECT_THAT(form.menuTray(), ElementsAre(u"Старт", u"-", u"Закрыть"));
+    EXPECT_THAT(seen, ElementsAre(texts::kMenuStop, texts::kMenuStop));
+    EXPECT_THAT(controller.TrayMenu(), ElementsAre(u"Старт", u"-", u"Закрыть"));
 }
 
 TEST_F(RunControllerTest, StartAgainAfterStopPlaysTheSamePackAgain) {
     LoadWith(kHalfSecondAndTen);
     WritePack(Pack("7", {R"(<command type="move" x="3" y="4" time="0"/>)"}));
 
-    form.mnTray_Click(kItemStartStop);
-    form.mnTray_Click(kItemStartStop);
-    form.mnTray_Click(kItemStartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
 
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(3, 4), DesktopEvent::Set(3, 4)));
 }
@@ -172,37 +187,37 @@ TEST_F(RunControllerTest, StartAgainAfterStopPlaysTheSamePackAgain) {
 TEST_F(RunControllerTest, RunStartedAgainOnASilentWriterWaitsTheFullWaitTime) {
     LoadWith(kHalfSecondAndTen);
     WritePack(Pack("7"));
-    form.mnTray_Click(kItemStartStop);
-    form.mnTray_Click(kItemStartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
     WritePack(Pack("0"));
     clock.now += 100;  // long past the wait time of the run that saw pack 7
 
-    form.mnTray_Click(kItemStartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
     EXPECT_TRUE(messageBoxes.shown.empty()) << "timed out on the previous run's clock";
     clock.now += 10;
-    form.TimerRepet_Timer();
+    controller.OnRepeatTimer();
     EXPECT_TRUE(messageBoxes.shown.empty());
     clock.now += 1;
-    form.TimerRepet_Timer();
+    controller.OnRepeatTimer();
 
-    EXPECT_THAT(messageBoxes.shown, ElementsAre(messages::kPackTimeout));
-    EXPECT_FALSE(form.State().isRunning);
-    EXPECT_EQ(timerRepet.interval, 0u);
+    EXPECT_THAT(messageBoxes.shown, ElementsAre(texts::kPackTimeout));
+    EXPECT_FALSE(controller.State().isRunning);
+    EXPECT_EQ(repeatTimer.Interval(), 0u);
 }
 
 TEST_F(RunControllerTest, FirstRunOfTheProgramCannotTimeOutBeforeItsFirstPack) {
     LoadWith(kHalfSecondAndTen);
     WritePack(Pack("0"));
-    form.mnTray_Click(kItemStartStop);
-    form.mnTray_Click(kItemStartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
     clock.now += 100;
 
-    form.mnTray_Click(kItemStartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
     clock.now += 100;
-    form.TimerRepet_Timer();
+    controller.OnRepeatTimer();
 
     EXPECT_TRUE(messageBoxes.shown.empty());
-    EXPECT_TRUE(form.State().isRunning);
+    EXPECT_TRUE(controller.State().isRunning);
 }
 
 // ---- the tick ---------------------------------------------------------------------------------
@@ -229,7 +244,7 @@ std::string MovePack(int id) {
     return Pack(std::to_string(id), {move});
 }
 
-class TickTest : public ::testing::TestWithParam<TickCase>, public Form1Harness {};
+class TickTest : public ::testing::TestWithParam<TickCase>, public RunControllerHarness {};
 
 TEST_P(TickTest, PlaysEachNewPackOnceAndTimesOut) {
     const TickCase& c = GetParam();
@@ -244,18 +259,18 @@ TEST_P(TickTest, PlaysEachNewPackOnceAndTimesOut) {
         const std::size_t messagesBefore = messageBoxes.shown.size();
 
         if (i == 0) {
-            form.mnTray_Click(kItemStartStop);
+            controller.OnMenuItem(MenuItem::StartStop);
         } else {
-            form.TimerRepet_Timer();
+            controller.OnRepeatTimer();
         }
 
         EXPECT_EQ(pointer.events.size() > eventsBefore, step.plays);
         EXPECT_EQ(messageBoxes.shown.size() > messagesBefore, step.timesOut);
         // A timeout ends the run; no tick comes after it.
-        EXPECT_EQ(form.State().isRunning, !step.timesOut);
+        EXPECT_EQ(controller.State().isRunning, !step.timesOut);
     }
     for (const std::u16string& message : messageBoxes.shown) {
-        EXPECT_EQ(message, messages::kPackTimeout);
+        EXPECT_EQ(message, texts::kPackTimeout);
     }
 }
 
@@ -324,17 +339,17 @@ TEST_F(RunControllerTest, PackWrittenInTwoPiecesPlaysWholeAndOnce) {
                                          R"(<command type="move" x="2" y="20" time="0"/>)"});
     // Cut inside the second move's y value: read as it stands, it would move to 2,2.
     WritePack(whole.substr(0, whole.find("y=\"20") + 4));
-    form.mnTray_Click(kItemStartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
     for (int tick = 0; tick < 3; ++tick) {
         clock.now += 0.5;
-        form.TimerRepet_Timer();
+        controller.OnRepeatTimer();
     }
     EXPECT_THAT(pointer.events, ::testing::IsEmpty());
 
     WritePack(whole);
     for (int tick = 0; tick < 3; ++tick) {
         clock.now += 0.5;
-        form.TimerRepet_Timer();
+        controller.OnRepeatTimer();
     }
 
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(1, 10), DesktopEvent::Set(2, 20)));
@@ -343,18 +358,18 @@ TEST_F(RunControllerTest, PackWrittenInTwoPiecesPlaysWholeAndOnce) {
 TEST_F(RunControllerTest, FileTooLargeForMemoryIsATickWithoutNewPack) {
     LoadWith(kHalfSecondAndTen);
     WritePack(MovePack(7));
-    form.mnTray_Click(kItemStartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
     WritePack(MovePack(8));
     files.allocationFails = true;
 
-    form.TimerRepet_Timer();
-    EXPECT_TRUE(form.State().isRunning);
+    controller.OnRepeatTimer();
+    EXPECT_TRUE(controller.State().isRunning);
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(7, 0)));
     clock.now += 11;
-    form.TimerRepet_Timer();
+    controller.OnRepeatTimer();
 
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(7, 0)));
-    EXPECT_THAT(messageBoxes.shown, ElementsAre(messages::kPackTimeout));
+    EXPECT_THAT(messageBoxes.shown, ElementsAre(texts::kPackTimeout));
 }
 
 // ---- the repeat period ------------------------------------------------------------------------
@@ -365,17 +380,17 @@ struct PeriodCase {
     std::uint32_t interval;
 };
 
-class PeriodTest : public ::testing::TestWithParam<PeriodCase>, public Form1Harness {};
+class PeriodTest : public ::testing::TestWithParam<PeriodCase>, public RunControllerHarness {};
 
 TEST_P(PeriodTest, StartArmsTheTimerWithTheRoundedPeriod) {
     LoadWith(std::string(GetParam().repeatSeconds) + "\r\n10\r\n");
     WritePack(Pack("7"));
 
-    form.mnTray_Click(kItemStartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
 
     EXPECT_EQ(journal.back(), "timer " + std::to_string(GetParam().interval));
-    EXPECT_EQ(timerRepet.interval, GetParam().interval);
-    EXPECT_TRUE(form.State().isRunning);
+    EXPECT_EQ(repeatTimer.Interval(), GetParam().interval);
+    EXPECT_TRUE(controller.State().isRunning);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -398,17 +413,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RunControllerTest, TinyPeriodKeepsCheckingAndTimesOut) {
     LoadWith("0.0001\r\n10\r\n");
     WritePack(MovePack(7));
-    form.mnTray_Click(kItemStartStop);
-    ASSERT_EQ(timerRepet.interval, 10u);
+    controller.OnMenuItem(MenuItem::StartStop);
+    ASSERT_EQ(repeatTimer.Interval(), 10u);
 
     WritePack(MovePack(8));
-    form.TimerRepet_Timer();
+    controller.OnRepeatTimer();
     clock.now += 11;
-    form.TimerRepet_Timer();
+    controller.OnRepeatTimer();
 
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(7, 0), DesktopEvent::Set(8, 0)));
-    EXPECT_THAT(messageBoxes.shown, ElementsAre(messages::kPackTimeout));
-    EXPECT_FALSE(form.State().isRunning);
+    EXPECT_THAT(messageBoxes.shown, ElementsAre(texts::kPackTimeout));
+    EXPECT_FALSE(controller.State().isRunning);
 }
 
 // A negative period leaves the timer disarmed: the run's one tick takes the text as it reads it,
@@ -417,12 +432,12 @@ TEST_F(RunControllerTest, NegativePeriodsOnlyTickTakesAnUnfinishedText) {
     LoadWith("-1\r\n10\r\n");
     WritePack("<pack id=\"7\">\r\n<command type=\"move\" x=\"7\" y=\"0\" time=\"0\"/>\r\n");
 
-    form.mnTray_Click(kItemStartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
 
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(7, 0)));
-    EXPECT_EQ(timerRepet.interval, 0u);
-    EXPECT_TRUE(form.State().isRunning);
+    EXPECT_EQ(repeatTimer.Interval(), 0u);
+    EXPECT_TRUE(controller.State().isRunning);
 }
 
 }  // namespace
-}  // namespace kursomat::testing
+}  // namespace kursomat::test

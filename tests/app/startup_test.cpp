@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/messages.h"
-#include "app/settings.h"
 #include "case_name.h"
-#include "form1_harness.h"
+#include "run_controller_harness.h"
+#include "script/settings.h"
+#include "shell/user_texts.h"
 
-namespace kursomat::testing {
+namespace kursomat::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -36,25 +36,25 @@ void PutFile(FakeFiles& files, std::u16string_view name, FileState state, std::s
     if (state == FileState::Unreadable) files.Put(name, std::nullopt);
 }
 
-class StartUpTest : public ::testing::TestWithParam<StartUpCase>, public Form1Harness {};
+class StartUpTest : public ::testing::TestWithParam<StartUpCase>, public RunControllerHarness {};
 
 TEST_P(StartUpTest, ReportsOrShowsTheIcon) {
     const StartUpCase& c = GetParam();
     PutFile(files, kSettingsFileName, c.settingsFile, c.settings);
     PutFile(files, kPackFileName, c.packFile, Pack("1"));
 
-    const bool accepted = form.Load();
+    const bool accepted = controller.Load();
 
     EXPECT_EQ(accepted, !c.message.has_value());
     std::vector<std::u16string> expectedMessages;
     if (c.message) expectedMessages.emplace_back(*c.message);
     EXPECT_EQ(messageBoxes.shown, expectedMessages);
-    EXPECT_EQ(form.State().repeatSeconds, c.repeatSeconds);
-    EXPECT_EQ(form.State().waitSeconds, c.waitSeconds);
+    EXPECT_EQ(controller.State().repeatSeconds, c.repeatSeconds);
+    EXPECT_EQ(controller.State().waitSeconds, c.waitSeconds);
     // The icon object is set up in every case that gets past the single-instance test.
-    EXPECT_EQ(form.cTray().hwnd, FakeMainWindow::kHandle);
-    EXPECT_EQ(form.cTray().Icon, kImg0);
-    EXPECT_EQ(form.cTray().ToolTipText, kTipStopped);
+    EXPECT_EQ(controller.Tray().owner, FakeMainWindow::kHandle);
+    EXPECT_EQ(controller.Tray().picture, kStoppedIcon);
+    EXPECT_EQ(controller.Tray().tip, texts::kTipStopped);
     const auto trayCalls = std::count_if(
         journal.begin(), journal.end(), [](const std::string& e) { return e.starts_with("tray"); });
     const auto unloads = std::count(journal.begin(), journal.end(), "window unload");
@@ -70,9 +70,9 @@ TEST_P(StartUpTest, ReportsOrShowsTheIcon) {
     }
 }
 
-constexpr std::u16string_view kSettingsMissing = messages::kSettingsFileMissing;
-constexpr std::u16string_view kPackMissing = messages::kPackFileMissing;
-constexpr std::u16string_view kNoSettings = messages::kSettingsUnreadable;
+constexpr std::u16string_view kSettingsMissing = texts::kSettingsFileMissing;
+constexpr std::u16string_view kPackMissing = texts::kPackFileMissing;
+constexpr std::u16string_view kNoSettings = texts::kSettingsUnreadable;
 constexpr FileState kPresent = FileState::Present;
 
 INSTANTIATE_TEST_SUITE_P(Files, StartUpTest,
@@ -108,14 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
                     kPresent, kNoSettings, 0, 60}),
     CaseName());
 
-class StartUpOrderTest : public ::testing::Test, public Form1Harness {};
+class StartUpOrderTest : public ::testing::Test, public RunControllerHarness {};
 
 TEST_F(StartUpOrderTest, SecondCopyEndsSilently) {
     singleInstance.anotherCopy = true;
     files.Put(kSettingsFileName, "5\r\n60\r\n");
     WritePack(Pack("1"));
 
-    EXPECT_FALSE(form.Load());
+    EXPECT_FALSE(controller.Load());
 
     // No message, nothing read, no icon: only the window goes.
     EXPECT_THAT(journal, ElementsAre("window unload"));
@@ -126,29 +126,29 @@ TEST_F(StartUpOrderTest, AcceptedStartUpChecksBeforeItShowsTheStoppedIcon) {
     WritePack(Pack("1"));
     pump.AtPump(1, [this] { journal.push_back("pump"); });
 
-    ASSERT_TRUE(form.Load());
+    ASSERT_TRUE(controller.Load());
 
     // data.xml is only tested for existence, never read, at start-up.
     EXPECT_THAT(journal, ElementsAre("window hide", "pump", "exists INI.txt", "exists data.xml",
                                      "read INI.txt", "tray add stopped"));
     EXPECT_EQ(pump.pumps, 1);
-    EXPECT_EQ(form.cTray().Record().hWnd, FakeMainWindow::kHandle);
-    EXPECT_THAT(form.menuTray(), ElementsAre(u"Старт", u"-", u"Закрыть"));
-    EXPECT_FALSE(form.State().isRunning);
-    EXPECT_EQ(form.Watch().LastPackSeconds(), std::nullopt);
-    EXPECT_EQ(timerRepet.interval, 0u);
+    EXPECT_EQ(controller.Tray().Record().owner, FakeMainWindow::kHandle);
+    EXPECT_THAT(controller.TrayMenu(), ElementsAre(u"Старт", u"-", u"Закрыть"));
+    EXPECT_FALSE(controller.State().isRunning);
+    EXPECT_EQ(controller.Watch().LastPackSeconds(), std::nullopt);
+    EXPECT_EQ(repeatTimer.Interval(), 0u);
 }
 
 TEST_F(StartUpOrderTest, TaskbarRestartDuringTheStartUpMessageShowsNoIcon) {
     WritePack(Pack("1"));
-    messageBoxes.whileShown = [this] { form.TaskbarCreated(); };
+    messageBoxes.whileShown = [this] { controller.TaskbarCreated(); };
 
-    EXPECT_FALSE(form.Load());
+    EXPECT_FALSE(controller.Load());
 
-    EXPECT_THAT(messageBoxes.shown, ElementsAre(messages::kSettingsFileMissing));
+    EXPECT_THAT(messageBoxes.shown, ElementsAre(texts::kSettingsFileMissing));
     EXPECT_TRUE(std::none_of(journal.begin(), journal.end(),
                              [](const std::string& e) { return e.starts_with("tray"); }));
 }
 
 }  // namespace
-}  // namespace kursomat::testing
+}  // namespace kursomat::test

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "case_name.h"
-#include "form1_harness.h"
+#include "run_controller_harness.h"
 
-namespace kursomat::testing {
+namespace kursomat::test {
 namespace {
 
 using ::testing::ElementsAre;
@@ -23,22 +23,21 @@ constexpr std::string_view kSettings = "1\r\n10\r\n";
 
 struct NotificationCase {
     const char* name;
-    std::int32_t mouseMessage;
-    double twipsPerPixel;
+    std::uint32_t mouseMessage;
     bool toggles;
     bool opensMenu;
 };
 
-class NotificationTest : public ::testing::TestWithParam<NotificationCase>, public Form1Harness {};
+class NotificationTest : public ::testing::TestWithParam<NotificationCase>,
+                         public RunControllerHarness {};
 
 TEST_P(NotificationTest, ActsOnDoubleClickAndRightButtonUpOnly) {
     const NotificationCase& c = GetParam();
     LoadWith(kSettings);
-    window.twipsPerPixel = c.twipsPerPixel;
 
-    form.Form_MouseMove(static_cast<float>(c.mouseMessage * c.twipsPerPixel), 0.0f);
+    controller.OnTrayNotification(c.mouseMessage);
 
-    EXPECT_EQ(form.State().isRunning, c.toggles);
+    EXPECT_EQ(controller.State().isRunning, c.toggles);
     EXPECT_EQ(menuHost.calls.size(), c.opensMenu ? 1u : 0u);
     if (!c.toggles && !c.opensMenu) {
         EXPECT_THAT(journal, IsEmpty());
@@ -47,30 +46,27 @@ TEST_P(NotificationTest, ActsOnDoubleClickAndRightButtonUpOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, NotificationTest,
-    ::testing::Values(NotificationCase{"MouseMove", 0x200, 15, false, false},
-                      NotificationCase{"LeftDown", 0x201, 15, false, false},
-                      NotificationCase{"LeftUp", 0x202, 15, false, false},
-                      NotificationCase{"LeftDoubleClick", 0x203, 15, true, false},
-                      NotificationCase{"RightDown", 0x204, 15, false, false},
-                      NotificationCase{"RightUp", 0x205, 15, false, true},
-                      NotificationCase{"RightDoubleClick", 0x206, 15, false, false},
-                      NotificationCase{"MiddleDown", 0x207, 15, false, false},
-                      NotificationCase{"MiddleUp", 0x208, 15, false, false},
-                      NotificationCase{"MiddleDoubleClick", 0x209, 15, false, false},
-                      // The factor is the screen's: the same message at another one still acts.
-                      NotificationCase{"DoubleClickAt12Twips", 0x203, 12, true, false},
-                      NotificationCase{"RightUpAt10Twips", 0x205, 10, false, true}),
+    ::testing::Values(NotificationCase{"MouseMove", 0x200, false, false},
+                      NotificationCase{"LeftDown", 0x201, false, false},
+                      NotificationCase{"LeftUp", 0x202, false, false},
+                      NotificationCase{"LeftDoubleClick", 0x203, true, false},
+                      NotificationCase{"RightDown", 0x204, false, false},
+                      NotificationCase{"RightUp", 0x205, false, true},
+                      NotificationCase{"RightDoubleClick", 0x206, false, false},
+                      NotificationCase{"MiddleDown", 0x207, false, false},
+                      NotificationCase{"MiddleUp", 0x208, false, false},
+                      NotificationCase{"MiddleDoubleClick", 0x209, false, false}),
     CaseName());
 
-class TrayTest : public ::testing::Test, public Form1Harness {};
+class TrayTest : public ::testing::Test, public RunControllerHarness {};
 
 TEST_F(TrayTest, DoubleClickToggles) {
     LoadWith(kSettings);
 
     DoubleClick();
-    EXPECT_TRUE(form.State().isRunning);
+    EXPECT_TRUE(controller.State().isRunning);
     DoubleClick();
-    EXPECT_FALSE(form.State().isRunning);
+    EXPECT_FALSE(controller.State().isRunning);
 }
 
 TEST_F(TrayTest, DoubleClickDuringCountdownStopsAndClosesIt) {
@@ -79,7 +75,7 @@ TEST_F(TrayTest, DoubleClickDuringCountdownStopsAndClosesIt) {
 
     DoubleClick();
 
-    EXPECT_FALSE(form.State().isRunning);
+    EXPECT_FALSE(controller.State().isRunning);
     EXPECT_THAT(journal, ElementsAre("tray add running", "tray modify running", "hook set",
                                      "countdown shown", "tray add stopped", "tray modify stopped",
                                      "timer 0", "countdown closed", "hook removed"));
@@ -95,23 +91,23 @@ struct MenuCase {
     bool closed;
 };
 
-class TrayMenuTest : public ::testing::TestWithParam<MenuCase>, public Form1Harness {};
+class TrayMenuTest : public ::testing::TestWithParam<MenuCase>, public RunControllerHarness {};
 
 TEST_P(TrayMenuTest, OpensWithStartStopAsDefaultThenActsOnTheChoice) {
     const MenuCase& c = GetParam();
     LoadWith(kSettings);
-    if (c.runningBefore) form.mnTray_Click(kItemStartStop);
+    if (c.runningBefore) controller.OnMenuItem(MenuItem::StartStop);
 
     RightClickAndChoose(c.choice);
 
     ASSERT_EQ(menuHost.calls.size(), 1u);
-    const MenuCall& call = menuHost.calls[0];
-    const std::u16string_view item0 = c.runningBefore ? kCaptionStop : kCaptionStart;
+    const PopupMenuCall& call = menuHost.calls[0];
+    const std::u16string_view item0 = c.runningBefore ? texts::kMenuStop : texts::kMenuStart;
     EXPECT_THAT(call.items, ElementsAre(item0, u"-", u"Закрыть"));
-    EXPECT_EQ(call.flags, kMenuRightButton);
+    EXPECT_EQ(call.flags, 2u);  // TPM_RIGHTBUTTON
     EXPECT_EQ(call.at, std::nullopt);
     EXPECT_EQ(call.defaultItem, std::optional<int>(0));
-    EXPECT_EQ(form.State().isRunning, c.runningAfter);
+    EXPECT_EQ(controller.State().isRunning, c.runningAfter);
     EXPECT_EQ(journal.back() == "window unload", c.closed);
 }
 
@@ -132,8 +128,8 @@ TEST_F(TrayTest, MenuDuringCountdownStopsTheRun) {
 
     DoubleClick();
 
-    EXPECT_FALSE(form.State().isRunning);
-    EXPECT_EQ(timerRepet.interval, 0u);
+    EXPECT_FALSE(controller.State().isRunning);
+    EXPECT_EQ(repeatTimer.Interval(), 0u);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "read data.xml"), 0);
 }
 
@@ -142,12 +138,12 @@ TEST_F(TrayTest, MenuDuringCountdownStopsTheRun) {
 TEST_F(TrayTest, TaskbarRestartShowsTheIconAgainInTheCurrentLook) {
     LoadWith(kSettings);
 
-    form.TaskbarCreated();
+    controller.TaskbarCreated();
     EXPECT_THAT(journal, ElementsAre("tray add stopped", "tray modify stopped"));
 
-    form.mnTray_Click(kItemStartStop);
+    controller.OnMenuItem(MenuItem::StartStop);
     journal.clear();
-    form.TaskbarCreated();
+    controller.TaskbarCreated();
     EXPECT_THAT(journal, ElementsAre("tray add running", "tray modify running"));
 }
 
@@ -155,42 +151,42 @@ TEST_F(TrayTest, TaskbarRestartShowsTheIconAgainInTheCurrentLook) {
 
 TEST_F(TrayTest, IconShownAtStartUpNeedsNoRetries) {
     LoadWith(kSettings);
-    EXPECT_TRUE(form.TrayIconShown());
-    EXPECT_EQ(iconRetryTimer.interval, 0u);
+    EXPECT_TRUE(controller.TrayIconShown());
+    EXPECT_EQ(iconRetryTimer.Interval(), 0u);
 }
 
 TEST_F(TrayTest, IconRefusedAtStartUpIsAddedAgainUntilTheShellTakesIt) {
     trayShell.ready = false;
     LoadWith(kSettings);
-    EXPECT_FALSE(form.TrayIconShown());
-    EXPECT_EQ(iconRetryTimer.interval, kIconRetryMilliseconds);
+    EXPECT_FALSE(controller.TrayIconShown());
+    EXPECT_EQ(iconRetryTimer.Interval(), kIconRetryMilliseconds);
 
-    form.RetryTrayIcon();
+    controller.RetryTrayIcon();
     EXPECT_THAT(journal, ElementsAre("tray add stopped refused", "tray modify stopped refused"));
-    EXPECT_EQ(iconRetryTimer.interval, kIconRetryMilliseconds);
+    EXPECT_EQ(iconRetryTimer.Interval(), kIconRetryMilliseconds);
 
     trayShell.ready = true;
     journal.clear();
-    form.RetryTrayIcon();
+    controller.RetryTrayIcon();
     EXPECT_THAT(journal, ElementsAre("tray add stopped", "tray modify stopped"));
-    EXPECT_TRUE(form.TrayIconShown());
-    EXPECT_EQ(iconRetryTimer.interval, 0u);
+    EXPECT_TRUE(controller.TrayIconShown());
+    EXPECT_EQ(iconRetryTimer.Interval(), 0u);
 
     // An expiry that was already queued adds nothing more.
     journal.clear();
-    form.RetryTrayIcon();
+    controller.RetryTrayIcon();
     EXPECT_THAT(journal, IsEmpty());
 }
 
 TEST_F(TrayTest, RetryShowsTheLookOfTheMoment) {
     trayShell.ready = false;
     LoadWith(kSettings);
-    form.mnTray_Click(kItemStartStop);
-    EXPECT_EQ(iconRetryTimer.interval, kIconRetryMilliseconds);
+    controller.OnMenuItem(MenuItem::StartStop);
+    EXPECT_EQ(iconRetryTimer.Interval(), kIconRetryMilliseconds);
 
     trayShell.ready = true;
     journal.clear();
-    form.RetryTrayIcon();
+    controller.RetryTrayIcon();
 
     EXPECT_THAT(journal, ElementsAre("tray add running", "tray modify running"));
 }
@@ -199,53 +195,54 @@ TEST_F(TrayTest, TaskbarRestartThatRefusesTheIconStartsTheRetries) {
     LoadWith(kSettings);
     trayShell.ready = false;
 
-    form.TaskbarCreated();
+    controller.TaskbarCreated();
 
-    EXPECT_FALSE(form.TrayIconShown());
-    EXPECT_EQ(iconRetryTimer.interval, kIconRetryMilliseconds);
+    EXPECT_FALSE(controller.TrayIconShown());
+    EXPECT_EQ(iconRetryTimer.Interval(), kIconRetryMilliseconds);
 }
 
 TEST_F(TrayTest, CloseEndsTheRetries) {
     trayShell.ready = false;
     LoadWith(kSettings);
 
-    form.mnTray_Click(kItemClose);
+    controller.OnMenuItem(MenuItem::Close);
 
-    EXPECT_EQ(iconRetryTimer.interval, 0u);
+    EXPECT_EQ(iconRetryTimer.Interval(), 0u);
 }
 
 // ---- after the main window is gone ------------------------------------------------------------
 
 struct LateEvent {
     const char* name;
-    void (*happen)(Form1Harness&);
+    void (*happen)(RunControllerHarness&);
 };
 
-class AfterUnloadTest : public ::testing::TestWithParam<LateEvent>, public Form1Harness {};
+class AfterUnloadTest : public ::testing::TestWithParam<LateEvent>, public RunControllerHarness {};
 
 TEST_P(AfterUnloadTest, NothingActsOnTheUnloadedWindow) {
     LoadWith(kSettings);
-    form.mnTray_Click(kItemClose);
+    controller.OnMenuItem(MenuItem::Close);
     journal.clear();
 
     GetParam().happen(*this);
 
     EXPECT_THAT(journal, IsEmpty());
-    EXPECT_FALSE(form.State().isRunning);
+    EXPECT_FALSE(controller.State().isRunning);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Events, AfterUnloadTest,
-    ::testing::Values(LateEvent{"DoubleClick", [](Form1Harness& h) { h.DoubleClick(); }},
-                      LateEvent{"Menu", [](Form1Harness& h) { h.RightClickAndChoose(0); }},
-                      LateEvent{"MenuCommand",
-                                [](Form1Harness& h) { h.form.mnTray_Click(kItemStartStop); }},
-                      LateEvent{"TimerTick", [](Form1Harness& h) { h.form.TimerRepet_Timer(); }},
-                      LateEvent{"StopRequest", [](Form1Harness& h) { h.form.StopRequested(); }},
-                      LateEvent{"TaskbarRestart", [](Form1Harness& h) { h.form.TaskbarCreated(); }},
-                      LateEvent{"IconRetry", [](Form1Harness& h) { h.form.RetryTrayIcon(); }},
-                      LateEvent{"UnloadAgain", [](Form1Harness& h) { h.form.Unload(); }}),
+    ::testing::Values(
+        LateEvent{"DoubleClick", [](RunControllerHarness& h) { h.DoubleClick(); }},
+        LateEvent{"Menu", [](RunControllerHarness& h) { h.RightClickAndChoose(0); }},
+        LateEvent{"MenuCommand",
+                  [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::StartStop); }},
+        LateEvent{"TimerTick", [](RunControllerHarness& h) { h.controller.OnRepeatTimer(); }},
+        LateEvent{"StopRequest", [](RunControllerHarness& h) { h.controller.StopRequested(); }},
+        LateEvent{"TaskbarRestart", [](RunControllerHarness& h) { h.controller.TaskbarCreated(); }},
+        LateEvent{"IconRetry", [](RunControllerHarness& h) { h.controller.RetryTrayIcon(); }},
+        LateEvent{"UnloadAgain", [](RunControllerHarness& h) { h.controller.Unload(); }}),
     CaseName());
 
 }  // namespace
-}  // namespace kursomat::testing
+}  // namespace kursomat::test

@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "fakes/case_name.h"
 #include "kursomat_test.h"
 #include "message_box_reader.h"
 #include "pack_text.h"
 #include "process_windows.h"
 #include "program_process.h"
-#include "script/case_name.h"
 #include "tray_icon_probe.h"
 #include "wait_until.h"
 
@@ -67,7 +67,8 @@ TEST_P(StartupMessageTest, ShowsItsMessageWithoutATrayIconAndEnds) {
     EXPECT_TRUE(Process().WaitForExit(kAppears)) << "the program goes on after its message";
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, StartupMessageTest, ::testing::ValuesIn(kStartupCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Files, StartupMessageTest, ::testing::ValuesIn(kStartupCases),
+                         test::CaseName());
 
 using StartupTest = KursomatTest;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kursomat::testing {
+namespace kursomat::test {
 
 std::string ToString(const DesktopEvent& event) {
     if (event.kind == DesktopEvent::Kind::Set) {
@@ -44,4 +44,4 @@ bool ScriptedPump::SleepUntilMessageOr(double endSeconds) {
     return message;
 }
 
-}  // namespace kursomat::testing
+}  // namespace kursomat::test

@@ -14,7 +14,7 @@
 #include "platform/message_pump.h"
 #include "platform/pointer.h"
 
-namespace kursomat::testing {
+namespace kursomat::test {
 
 // One thing that reached the desktop, in a form that prints and compares.
 struct DesktopEvent {
@@ -82,4 +82,4 @@ private:
     std::multimap<double, std::function<void()>> byTime_;
 };
 
-}  // namespace kursomat::testing
+}  // namespace kursomat::test

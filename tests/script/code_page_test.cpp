@@ -6,7 +6,7 @@
 
 #include "case_name.h"
 
-namespace kursomat {
+namespace kursomat::test {
 namespace {
 
 const SingleByteCodePage& kCyrillic = SingleByteCodePage::Windows1251();
@@ -59,4 +59,4 @@ TEST(DecodeTest, AnAsciiCharacterReplacedIsReplacedEverywhere) {
 }
 
 }  // namespace
-}  // namespace kursomat
+}  // namespace kursomat::test

@@ -10,7 +10,7 @@
 #include "command_item_printer.h"
 #include "script/code_page.h"
 
-namespace kursomat {
+namespace kursomat::test {
 namespace {
 
 struct PackIdCase {
@@ -96,7 +96,9 @@ TEST(CompleteFileTest, CrLfLinesGiveFiveRecordsInOrder) {
     const std::u16string text = JoinLines(u"\r\n");
     EXPECT_EQ(ReadPackId(text), 17);
     const CommandList expected = {
-        {CommandCode::Move, 100, 200, 500}, {CommandCode::Click, 0, 0, 250}, {CommandCode::LeftDown, 0, 0, 0}, {CommandCode::Move, 300, 200, 1000}, {CommandCode::LeftUp, 0, 0, 100},
+        {CommandCode::Move, 100, 200, 500}, {CommandCode::Click, 0, 0, 250},
+        {CommandCode::LeftDown, 0, 0, 0},   {CommandCode::Move, 300, 200, 1000},
+        {CommandCode::LeftUp, 0, 0, 100},
     };
     EXPECT_EQ(ParseCommands(text), expected);
 }
@@ -119,7 +121,8 @@ TEST(ParseCommandsTest, KeepsUnknownTypesAndSkipsLinesWithoutACommand) {
         u"<command type=\"move\" x=\"3000000000\" y=\"1\"/>\r\n"
         u"<command type=\"click\r\n"
         u"<command type=\"up\"/>";
-    EXPECT_EQ(ParseCommands(text), CommandList({{CommandCode::Unknown, 0, 0, 30}, {CommandCode::LeftUp, 0, 0, 0}}));
+    EXPECT_EQ(ParseCommands(text),
+              CommandList({{CommandCode::Unknown, 0, 0, 30}, {CommandCode::LeftUp, 0, 0, 0}}));
 }
 
 const SingleByteCodePage& kCodePage = SingleByteCodePage::Windows1251();
@@ -187,4 +190,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, CurlyQuoteLineTest, ::testing::ValuesIn(kCurlyLi
                          CaseName());
 
 }  // namespace
-}  // namespace kursomat
+}  // namespace kursomat::test

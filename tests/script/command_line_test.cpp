@@ -7,7 +7,7 @@
 #include "command_item_printer.h"
 #include "script/command_file.h"
 
-namespace kursomat {
+namespace kursomat::test {
 namespace {
 
 struct LineCase {
@@ -31,16 +31,18 @@ constexpr LineFault kGives = LineFault::None;
 const LineCase kWorkedExamples[] = {
     {"MoveWithAllAttributes", u"<command type=\"move\" x=\"100\" y=\"200\" time=\"500\"/>",
      CommandItem{CommandCode::Move, 100, 200, 500}, kGives},
-    {"ClickReadsTimeOnly", u"<command type=\"click\" time=\"250\"/>", CommandItem{CommandCode::Click, 0, 0, 250},
-     kGives},
+    {"ClickReadsTimeOnly", u"<command type=\"click\" time=\"250\"/>",
+     CommandItem{CommandCode::Click, 0, 0, 250}, kGives},
     {"ClickIgnoresXAndY", u"<command type=\"click\" x=\"5\" y=\"6\" time=\"250\"/>",
      CommandItem{CommandCode::Click, 0, 0, 250}, kGives},
-    {"DownWithoutTime", u"<command type=\"down\"/>", CommandItem{CommandCode::LeftDown, 0, 0, 0}, kGives},
+    {"DownWithoutTime", u"<command type=\"down\"/>", CommandItem{CommandCode::LeftDown, 0, 0, 0},
+     kGives},
     {"TypeCaseIgnoredRightClick", u"<command type=\"RightClick\" time=\"0\"/>",
      CommandItem{CommandCode::RightClick, 0, 0, 0}, kGives},
     {"TypeCaseIgnoredMove", u"<command type=\"MOVE\" x=\"7\" y=\"8\" time=\"9\"/>",
      CommandItem{CommandCode::Move, 7, 8, 9}, kGives},
-    {"UpType", u"<command type=\"up\" time=\"100\"/>", CommandItem{CommandCode::LeftUp, 0, 0, 100}, kGives},
+    {"UpType", u"<command type=\"up\" time=\"100\"/>", CommandItem{CommandCode::LeftUp, 0, 0, 100},
+     kGives},
     {"YBeforeXIsNotFound", u"<command type=\"move\" y=\"5\" x=\"3\" time=\"100\"/>",
      CommandItem{CommandCode::Move, 3, 0, 100}, kGives},
     {"TimeBeforeXAndYIsNotFound", u"<command type=\"move\" time=\"100\" x=\"3\" y=\"5\"/>",
@@ -53,12 +55,14 @@ const LineCase kWorkedExamples[] = {
      CommandItem{CommandCode::Move, 10, 12, 2}, kGives},
     {"LeadingNumberRule", u"<command type=\"move\" x=\"-20\" y=\"abc\" time=\"300ms\"/>",
      CommandItem{CommandCode::Move, -20, 0, 300}, kGives},
-    {"MoveWithoutXAndY", u"<command type=\"move\" time=\"30\"/>", CommandItem{CommandCode::Move, 0, 0, 30}, kGives},
+    {"MoveWithoutXAndY", u"<command type=\"move\" time=\"30\"/>",
+     CommandItem{CommandCode::Move, 0, 0, 30}, kGives},
     {"UnknownTypeStillGivesARecord", u"<command type=\"scroll\" time=\"30\"/>",
      CommandItem{CommandCode::Unknown, 0, 0, 30}, kGives},
-    {"EmptyType", u"<command type=\"\" time=\"30\"/>", CommandItem{CommandCode::Unknown, 0, 0, 30}, kGives},
-    {"BlanksArePartOfTheType", u"<command type=\" up\" time=\"30\"/>", CommandItem{CommandCode::Unknown, 0, 0, 30},
+    {"EmptyType", u"<command type=\"\" time=\"30\"/>", CommandItem{CommandCode::Unknown, 0, 0, 30},
      kGives},
+    {"BlanksArePartOfTheType", u"<command type=\" up\" time=\"30\"/>",
+     CommandItem{CommandCode::Unknown, 0, 0, 30}, kGives},
     {"OnlyTheFirstCommandOfALine", u"<command type=\"up\" time=\"5\"><command type=\"down\"/>",
      CommandItem{CommandCode::LeftUp, 0, 0, 5}, kGives},
     {"SingleQuotes", u"<command type='click' time='5'/>", std::nullopt, LineFault::NoCommandMarker},
@@ -96,29 +100,32 @@ const LineCase kUsualFormEdges[] = {
      CommandItem{CommandCode::Move, 2147483647, -2147483647 - 1, 0}, kGives},
     {"TenDigitsBeyond32Bits", u"<command type=\"up\" time=\"2147483648\"/>", std::nullopt,
      LineFault::ValueOutOfRange},
-    {"LeadingZeros", u"<command type=\"up\" time=\"0000000000007\"/>", CommandItem{CommandCode::LeftUp, 0, 0, 7},
+    {"LeadingZeros", u"<command type=\"up\" time=\"0000000000007\"/>",
+     CommandItem{CommandCode::LeftUp, 0, 0, 7}, kGives},
+    {"MinusZero", u"<command type=\"move\" x=\"-0\" y=\"5\" time=\"1\"/>",
+     CommandItem{CommandCode::Move, 0, 5, 1}, kGives},
+    {"PlusSign", u"<command type=\"up\" time=\"+25\"/>", CommandItem{CommandCode::LeftUp, 0, 0, 25},
      kGives},
-    {"MinusZero", u"<command type=\"move\" x=\"-0\" y=\"5\" time=\"1\"/>", CommandItem{CommandCode::Move, 0, 5, 1},
+    {"SignAlone", u"<command type=\"up\" time=\"-\"/>", CommandItem{CommandCode::LeftUp, 0, 0, 0},
      kGives},
-    {"PlusSign", u"<command type=\"up\" time=\"+25\"/>", CommandItem{CommandCode::LeftUp, 0, 0, 25}, kGives},
-    {"SignAlone", u"<command type=\"up\" time=\"-\"/>", CommandItem{CommandCode::LeftUp, 0, 0, 0}, kGives},
-    {"EmptyValue", u"<command type=\"up\" time=\"\"/>", CommandItem{CommandCode::LeftUp, 0, 0, 0}, kGives},
-    {"BlankInsideTheDigits", u"<command type=\"up\" time=\"1 5\"/>", CommandItem{CommandCode::LeftUp, 0, 0, 15},
+    {"EmptyValue", u"<command type=\"up\" time=\"\"/>", CommandItem{CommandCode::LeftUp, 0, 0, 0},
      kGives},
-    {"PointAfterTheDigits", u"<command type=\"up\" time=\"15.5\"/>", CommandItem{CommandCode::LeftUp, 0, 0, 16},
-     kGives},
-    {"ExponentAfterTheDigits", u"<command type=\"up\" time=\"15e1\"/>", CommandItem{CommandCode::LeftUp, 0, 0, 150},
-     kGives},
-    {"NoClosingQuoteAfterTheDigits", u"<command type=\"up\" time=\"25", CommandItem{CommandCode::LeftUp, 0, 0, 0},
-     kGives},
+    {"BlankInsideTheDigits", u"<command type=\"up\" time=\"1 5\"/>",
+     CommandItem{CommandCode::LeftUp, 0, 0, 15}, kGives},
+    {"PointAfterTheDigits", u"<command type=\"up\" time=\"15.5\"/>",
+     CommandItem{CommandCode::LeftUp, 0, 0, 16}, kGives},
+    {"ExponentAfterTheDigits", u"<command type=\"up\" time=\"15e1\"/>",
+     CommandItem{CommandCode::LeftUp, 0, 0, 150}, kGives},
+    {"NoClosingQuoteAfterTheDigits", u"<command type=\"up\" time=\"25",
+     CommandItem{CommandCode::LeftUp, 0, 0, 0}, kGives},
     {"NoBlankBeforeTheMarker", u"<command type=\"move\"x=\"3\"y=\"4\"time=\"5\"/>",
      CommandItem{CommandCode::Move, 3, 4, 5}, kGives},
     {"TwoBlanksBeforeTheMarker", u"<command type=\"move\"  x=\"3\"  y=\"4\"  time=\"5\"/>",
      CommandItem{CommandCode::Move, 3, 4, 5}, kGives},
     {"OtherAttributeBeforeTheMarker", u"<command type=\"up\" id=\"8\" time=\"5\"/>",
      CommandItem{CommandCode::LeftUp, 0, 0, 5}, kGives},
-    {"MarkerNotAtTheLineStart", u"  <command type=\"up\" time=\"5\"/>", CommandItem{CommandCode::LeftUp, 0, 0, 5},
-     kGives},
+    {"MarkerNotAtTheLineStart", u"  <command type=\"up\" time=\"5\"/>",
+     CommandItem{CommandCode::LeftUp, 0, 0, 5}, kGives},
     {"BrokenMarkerBeforeTheMarker", u"<command typ<command type=\"down\"/>",
      CommandItem{CommandCode::LeftDown, 0, 0, 0}, kGives},
 };
@@ -131,4 +138,4 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, ParseCommandLineTest, ::testing::ValuesIn(k
                          CaseName());
 
 }  // namespace
-}  // namespace kursomat
+}  // namespace kursomat::test

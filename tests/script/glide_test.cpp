@@ -8,7 +8,7 @@
 #include "case_name.h"
 #include "playback_fixture.h"
 
-namespace kursomat::testing {
+namespace kursomat::test {
 namespace {
 
 constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
@@ -111,4 +111,4 @@ TEST_F(UnreadablePointerTest, LaterMoveStartsAtThePreviousMovesRead) {
 }
 
 }  // namespace
-}  // namespace kursomat::testing
+}  // namespace kursomat::test

@@ -8,11 +8,8 @@
 #include "case_name.h"
 #include "fake_desktop.h"
 
-namespace kursomat {
+namespace kursomat::test {
 namespace {
-
-using kursomat::testing::DesktopEvent;
-using kursomat::testing::RecordingPointer;
 
 constexpr ButtonEvent kDown = ButtonEvent::LeftDown;
 constexpr ButtonEvent kUp = ButtonEvent::LeftUp;
@@ -71,4 +68,4 @@ TEST(HeldButtonTrackerTest, PassesThePointerThrough) {
 }
 
 }  // namespace
-}  // namespace kursomat
+}  // namespace kursomat::test

@@ -9,7 +9,7 @@
 #include "case_name.h"
 #include "script/text_rules.h"
 
-namespace kursomat {
+namespace kursomat::test {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -151,4 +151,4 @@ INSTANTIATE_TEST_SUITE_P(RadixForms, NumericValueTest, ::testing::ValuesIn(kRadi
                          CaseName());
 
 }  // namespace
-}  // namespace kursomat
+}  // namespace kursomat::test

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kursomat::testing {
+namespace kursomat::test {
 
 int WaitRecorder::Count(WaitKind kind) const {
     return static_cast<int>(std::ranges::count(requests, kind, &Request::kind));
@@ -35,4 +35,4 @@ void PumpTimeline::TakePointerEvents() {
     }
 }
 
-}  // namespace kursomat::testing
+}  // namespace kursomat::test

@@ -14,7 +14,7 @@
 #include "script/playback.h"
 #include "script/pumping_wait.h"
 
-namespace kursomat::testing {
+namespace kursomat::test {
 
 class FakeRun final : public PlaybackRun {
 public:
@@ -88,4 +88,4 @@ protected:
     FakeRun run;
 };
 
-}  // namespace kursomat::testing
+}  // namespace kursomat::test

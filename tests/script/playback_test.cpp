@@ -7,7 +7,7 @@
 #include "case_name.h"
 #include "playback_fixture.h"
 
-namespace kursomat::testing {
+namespace kursomat::test {
 namespace {
 
 using Timeline = std::vector<std::string>;
@@ -176,4 +176,4 @@ std::string RunName(const ::testing::TestParamInfo<bool>& stillRunning) {
 INSTANTIATE_TEST_SUITE_P(Runs, RunGoneTest, ::testing::Bool(), RunName);
 
 }  // namespace
-}  // namespace kursomat::testing
+}  // namespace kursomat::test

@@ -9,11 +9,8 @@
 #include "case_name.h"
 #include "fake_desktop.h"
 
-namespace kursomat {
+namespace kursomat::test {
 namespace {
-
-using kursomat::testing::FakeClock;
-using kursomat::testing::ScriptedPump;
 
 bool Never() {
     return false;
@@ -96,4 +93,4 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PumpingWaitsTest,
                                            MillisecondCase{WaitKind::Pause, 300}));
 
 }  // namespace
-}  // namespace kursomat
+}  // namespace kursomat::test

@@ -1,38 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <optional>
-#include <set>
-#include <string>
-#include <vector>
 
+#include "fake_files.h"
 #include "script/code_page.h"
 #include "script/command_file.h"
 
-namespace kursomat {
+namespace kursomat::test {
 namespace {
-
-// Files held in memory; a file can be marked as unreadable (held by its writer).
-class InMemoryFiles final : public FileSystem {
-public:
-    std::filesystem::path ProgramFolder() override { return "program"; }
-    bool FileExists(const std::filesystem::path& path) override { return files.contains(path); }
-    bool CreateEmptyIfMissing(const std::filesystem::path& path) override {
-        if (files.contains(path)) return false;
-        files[path] = "";
-        return true;
-    }
-    std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) override {
-        reads.push_back(path);
-        if (unreadable.contains(path) || !files.contains(path)) return std::nullopt;
-        return files[path];
-    }
-
-    std::map<std::filesystem::path, std::string> files;
-    std::set<std::filesystem::path> unreadable;
-    std::vector<std::filesystem::path> reads;
-};
 
 using Outcome = PackFileReading::Outcome;
 
@@ -44,7 +20,7 @@ protected:
 
     const std::filesystem::path folder_ = std::filesystem::path("kursomat") / "bin";
     const std::filesystem::path packFile_ = folder_ / "data.xml";
-    InMemoryFiles files_;
+    FakeFiles files_;
 };
 
 TEST_F(ReadPackTextTest, ReadsDataXmlInTheGivenFolder) {
@@ -66,19 +42,17 @@ TEST_F(ReadPackTextTest, MissingFileIsCreatedEmptyAndReadsEmpty) {
     const PackFileReading reading = ReadPack();
     EXPECT_EQ(reading.outcome, Outcome::WasMissing);
     EXPECT_EQ(reading.text, u"");
-    EXPECT_TRUE(files_.FileExists(packFile_));
     EXPECT_EQ(files_.files[packFile_], "");
     // The file it made is an empty file like any other the next time.
     EXPECT_EQ(ReadPack().outcome, Outcome::Read);
 }
 
 TEST_F(ReadPackTextTest, UnreadableFileGivesNothing) {
-    files_.files[packFile_] = "<pack id=\"5\">";
-    files_.unreadable.insert(packFile_);
+    files_.files[packFile_] = std::nullopt;
     const PackFileReading reading = ReadPack();
     EXPECT_EQ(reading.outcome, Outcome::Unreadable);
     EXPECT_EQ(reading.text, u"");
 }
 
 }  // namespace
-}  // namespace kursomat
+}  // namespace kursomat::test

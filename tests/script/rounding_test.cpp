@@ -8,7 +8,7 @@
 #include "case_name.h"
 #include "script/text_rules.h"
 
-namespace kursomat {
+namespace kursomat::test {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -54,4 +54,4 @@ const RoundCase kRoundCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, RoundToInt32Test, ::testing::ValuesIn(kRoundCases), CaseName());
 
 }  // namespace
-}  // namespace kursomat
+}  // namespace kursomat::test

@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "script/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "case_name.h"
 #include "script/code_page.h"
 
-namespace kursomat {
+namespace kursomat::test {
 namespace {
 
 // INI.txt as its bytes, decoded the way the program reads files.
@@ -56,4 +56,4 @@ INSTANTIATE_TEST_SUITE_P(IniFiles, ParseSettingsTest, ::testing::ValuesIn(kSetti
                          CaseName());
 
 }  // namespace
-}  // namespace kursomat
+}  // namespace kursomat::test

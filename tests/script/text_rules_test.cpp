@@ -8,7 +8,7 @@
 
 #include "case_name.h"
 
-namespace kursomat {
+namespace kursomat::test {
 namespace {
 
 struct ExtractCase {
@@ -108,4 +108,4 @@ const SplitCase kSplitCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, SplitLinesTest, ::testing::ValuesIn(kSplitCases), CaseName());
 
 }  // namespace
-}  // namespace kursomat
+}  // namespace kursomat::test

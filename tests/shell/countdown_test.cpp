@@ -6,66 +6,64 @@
 #include <string>
 #include <vector>
 
-#include "recording_timer.h"
-#include "scripted_countdown_window.h"
+#include "fake_countdown_window.h"
+#include "fake_timer.h"
 
-namespace kursomat {
+namespace kursomat::test {
 namespace {
-
-using testing::RecordingTimer;
-using testing::ScriptedCountdownWindow;
 
 // What the window looks like right after a tick has run.
 struct AfterTick {
-    std::u16string label;
-    bool loaded;
+    std::u16string count;
+    bool open;
     bool windowExists;
     std::uint32_t timerInterval;
     friend bool operator==(const AfterTick&, const AfterTick&) = default;
 };
 
 void PrintTo(const AfterTick& after, std::ostream* out) {
-    *out << "{label " << std::string(after.label.begin(), after.label.end()) << ", loaded "
-         << after.loaded << ", window " << after.windowExists << ", timer " << after.timerInterval
+    *out << "{count " << std::string(after.count.begin(), after.count.end()) << ", open "
+         << after.open << ", window " << after.windowExists << ", timer " << after.timerInterval
          << "}";
 }
 
-class Form2Test : public ::testing::Test {
+class CountdownTest : public ::testing::Test {
 protected:
-    // Each scripted second of the modal showing is one Timer1 tick.
+    // Each scripted second of the modal showing is one countdownTimer tick.
     void TickEverySecond() {
-        window.onSecond = [this](int) { form.Timer1_Timer(); };
+        window.onSecond = [this](int) { countdown.OnTimer(); };
     }
 
-    ScriptedCountdownWindow window;
-    RecordingTimer timer;
-    Form2 form{window, timer};
+    FakeCountdownWindow window;
+    FakeTimer timer;
+    Countdown countdown{window, timer};
 };
 
-TEST_F(Form2Test, ShowCreatesWithFiveMakesTopmostStartsTheTimerThenRunsModal) {
+TEST_F(CountdownTest, ShowCreatesWithFiveMakesTopmostStartsTheTimerThenRunsModal) {
     std::vector<bool> checkedAtFirstSecond;
     window.onSecond = [&](int second) {
         if (second == 1) {
             EXPECT_EQ(window.counts, std::vector<std::u16string>{u"5"});
             EXPECT_TRUE(window.topmost);
             EXPECT_EQ(timer.intervals, std::vector<std::uint32_t>{1000});
-            EXPECT_TRUE(form.IsLoaded());
+            EXPECT_TRUE(countdown.IsOpen());
             checkedAtFirstSecond.push_back(true);
         }
-        form.Timer1_Timer();
+        countdown.OnTimer();
     };
-    form.Show();
+    countdown.Show();
     EXPECT_EQ(window.modalRuns, 1);
     EXPECT_EQ(checkedAtFirstSecond.size(), 1u);
 }
 
-TEST_F(Form2Test, CountsDownFromFiveAndTheTickThatWritesZeroUnloads) {
+TEST_F(CountdownTest, CountsDownFromFiveAndTheTickThatWritesZeroUnloads) {
     std::vector<AfterTick> afterTicks;
     window.onSecond = [&](int) {
-        form.Timer1_Timer();
-        afterTicks.push_back({form.Label3(), form.IsLoaded(), window.exists, timer.Interval()});
+        countdown.OnTimer();
+        afterTicks.push_back(
+            {countdown.Count(), countdown.IsOpen(), window.exists, timer.Interval()});
     };
-    form.Show();
+    countdown.Show();
 
     const std::vector<AfterTick> expected = {
         {u"4", true, true, 1000}, {u"3", true, true, 1000}, {u"2", true, true, 1000},
@@ -77,20 +75,20 @@ TEST_F(Form2Test, CountsDownFromFiveAndTheTickThatWritesZeroUnloads) {
     EXPECT_EQ(timer.intervals, (std::vector<std::uint32_t>{1000, 0}));
 }
 
-TEST_F(Form2Test, UnloadWhenNotLoadedDoesNothing) {
-    form.Unload();
+TEST_F(CountdownTest, UnloadWhenNotLoadedDoesNothing) {
+    countdown.Close();
     TickEverySecond();
-    form.Show();
-    form.Unload();
+    countdown.Show();
+    countdown.Close();
 
     EXPECT_EQ(timer.intervals, (std::vector<std::uint32_t>{1000, 0}));
     EXPECT_EQ(window.destructions, 1);
 }
 
-TEST_F(Form2Test, TickAfterUnloadChangesNothing) {
+TEST_F(CountdownTest, TickAfterUnloadChangesNothing) {
     TickEverySecond();
-    form.Show();
-    form.Timer1_Timer();
+    countdown.Show();
+    countdown.OnTimer();
 
     EXPECT_EQ(window.counts.back(), u"0");
     EXPECT_EQ(window.counts.size(), 6u);
@@ -98,33 +96,33 @@ TEST_F(Form2Test, TickAfterUnloadChangesNothing) {
     EXPECT_EQ(timer.intervals, (std::vector<std::uint32_t>{1000, 0}));
 }
 
-TEST_F(Form2Test, ShowAfterAnEarlyUnloadStartsAgainFromFive) {
+TEST_F(CountdownTest, ShowAfterAnEarlyUnloadStartsAgainFromFive) {
     window.onSecond = [&](int second) {
         if (second < 3) {
-            form.Timer1_Timer();
+            countdown.OnTimer();
         } else {
-            form.Unload();  // a Stop during the countdown
+            countdown.Close();  // a Stop during the countdown
         }
     };
-    form.Show();
+    countdown.Show();
     const int firstShowingSeconds = window.secondsRun;
     TickEverySecond();
-    form.Show();
+    countdown.Show();
 
     EXPECT_EQ(firstShowingSeconds, 3);
     EXPECT_EQ(window.secondsRun - firstShowingSeconds, 5);
     EXPECT_EQ(window.counts,
               (std::vector<std::u16string>{u"5", u"4", u"3", u"5", u"4", u"3", u"2", u"1", u"0"}));
     EXPECT_EQ(timer.intervals, (std::vector<std::uint32_t>{1000, 0, 1000, 0}));
-    EXPECT_FALSE(form.IsLoaded());
+    EXPECT_FALSE(countdown.IsOpen());
 }
 
-TEST_F(Form2Test, ShowWhileShownDoesNotOpenASecondWindow) {
+TEST_F(CountdownTest, ShowWhileShownDoesNotOpenASecondWindow) {
     window.onSecond = [&](int second) {
-        if (second == 1) form.Show();
-        form.Timer1_Timer();
+        if (second == 1) countdown.Show();
+        countdown.OnTimer();
     };
-    form.Show();
+    countdown.Show();
 
     EXPECT_EQ(window.creations, 1);
     EXPECT_EQ(window.modalRuns, 1);
@@ -132,4 +130,4 @@ TEST_F(Form2Test, ShowWhileShownDoesNotOpenASecondWindow) {
 }
 
 }  // namespace
-}  // namespace kursomat
+}  // namespace kursomat::test

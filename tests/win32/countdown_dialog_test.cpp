@@ -33,12 +33,12 @@ protected:
     void TearDown() override {
         dialog_.Destroy();
         main_.Unload();
-        testing::DiscardPendingMessages();
+        test::DiscardPendingMessages();
     }
 
     unsigned Dpi() const { return WindowDpi(dialog_.Hwnd()); }
 
-    testing::RecordingEvents events_;
+    test::RecordingEvents events_;
     HiddenMainWindow main_{GetModuleHandleW(nullptr), events_};
     CountdownDialog dialog_{GetModuleHandleW(nullptr), main_.Hwnd()};
 };
@@ -169,7 +169,7 @@ TEST_F(CountdownDialogTest, ModalShowingEndsOnQuitAndLeavesTheQuit) {
     dialog_.Create(u"5");
     PostQuitMessage(3);
     dialog_.RunModal();
-    EXPECT_EQ(testing::TakeQuit(), WPARAM{3});
+    EXPECT_EQ(test::TakeQuit(), WPARAM{3});
     EXPECT_TRUE(IsWindowEnabled(main_.Hwnd()));
 }
 

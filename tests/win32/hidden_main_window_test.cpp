@@ -17,10 +17,10 @@ protected:
     // Destroyed here, so that its WM_QUIT does not reach the next test.
     void TearDown() override {
         window_.Unload();
-        testing::DiscardPendingMessages();
+        test::DiscardPendingMessages();
     }
 
-    testing::RecordingEvents events_;
+    test::RecordingEvents events_;
     HiddenMainWindow window_{GetModuleHandleW(nullptr), events_};
 };
 
@@ -31,20 +31,16 @@ TEST_F(HiddenMainWindowTest, IsNeverShown) {
     EXPECT_EQ(GetParent(window_.Hwnd()), nullptr) << "a top-level window hears broadcasts";
 }
 
-TEST_F(HiddenMainWindowTest, TrayCallbackDecodesToItsMouseMessage) {
-    struct Case {
-        LPARAM mouseMessage;
-        std::int16_t code;
-    };
-    const Case cases[] = {{WM_MOUSEMOVE, 0}, {WM_LBUTTONDBLCLK, 3}, {WM_RBUTTONUP, 5}};
-    for (const Case& c : cases) {
-        events_.mouseMoves.clear();
-        SendMessageW(window_.Hwnd(), WM_MOUSEMOVE, 0, c.mouseMessage);
-        ASSERT_EQ(events_.mouseMoves.size(), 1u);
-        EXPECT_EQ(events_.mouseMoves[0].y, 0.0f);
-        EXPECT_EQ(MouseCodeFromTwips(events_.mouseMoves[0].x, window_.TwipsPerPixelX()), c.code)
-            << "mouse message " << c.mouseMessage;
+TEST_F(HiddenMainWindowTest, TrayCallbackHandsOnItsMouseMessage) {
+    // The shell's callback message is WM_MOUSEMOVE, the icon's id in wParam and the mouse message
+    // in lParam.
+    for (const UINT mouseMessage :
+         {UINT{WM_MOUSEMOVE}, UINT{WM_LBUTTONDBLCLK}, UINT{WM_RBUTTONUP}}) {
+        SendMessageW(window_.Hwnd(), WM_MOUSEMOVE, reinterpret_cast<WPARAM>(window_.Hwnd()),
+                     static_cast<LPARAM>(mouseMessage));
     }
+    EXPECT_EQ(events_.trayNotifications,
+              (std::vector<std::uint32_t>{WM_MOUSEMOVE, WM_LBUTTONDBLCLK, WM_RBUTTONUP}));
 }
 
 TEST_F(HiddenMainWindowTest, ShellAndHotKeyMessagesReachTheirHandlers) {
@@ -53,7 +49,7 @@ TEST_F(HiddenMainWindowTest, ShellAndHotKeyMessagesReachTheirHandlers) {
 
     LowLevelKeyboardHook().PostStopRequest(window_.Handle());
     EXPECT_EQ(events_.stopRequests, 0) << "the request is posted, not sent";
-    EXPECT_TRUE(testing::DispatchUntil([&] { return events_.stopRequests == 1; }));
+    EXPECT_TRUE(test::DispatchUntil([&] { return events_.stopRequests == 1; }));
 
     SendMessageW(window_.Hwnd(), WM_CLOSE, 0, 0);
     EXPECT_EQ(events_.closeRequests, 1);
@@ -64,13 +60,13 @@ TEST_F(HiddenMainWindowTest, TimersTickUntilDisarmed) {
     constexpr UINT_PTR kId = 5;
     WindowTimer timer(window_.Hwnd(), kId);
     timer.SetInterval(10);
-    ASSERT_TRUE(testing::DispatchUntil([&] { return events_.timers.size() >= 2; }));
+    ASSERT_TRUE(test::DispatchUntil([&] { return events_.timers.size() >= 2; }));
     EXPECT_EQ(events_.timers[0], kId);
 
     timer.SetInterval(0);
-    testing::DiscardPendingMessages();
+    test::DiscardPendingMessages();
     events_.timers.clear();
-    testing::DispatchUntil([] { return false; }, 0.2);
+    test::DispatchUntil([] { return false; }, 0.2);
     EXPECT_TRUE(events_.timers.empty());
 }
 
@@ -79,7 +75,7 @@ TEST_F(HiddenMainWindowTest, UnloadDestroysTheWindowAndEndsTheMessageLoop) {
     window_.Unload();
     EXPECT_FALSE(IsWindow(hwnd));
     EXPECT_EQ(window_.Handle(), WindowHandle{0});
-    EXPECT_EQ(testing::TakeQuit(), WPARAM{0});
+    EXPECT_EQ(test::TakeQuit(), WPARAM{0});
 }
 
 }  // namespace

@@ -1,15 +1,8 @@
-// The bytes the tray icon lays out are read by the shell as a NOTIFYICONDATAW: each field must
-// land where the real record has it.
-
-// shellapi.h needs windows.h before it.
-// clang-format off
-#include <windows.h>
-#include <shellapi.h>
-// clang-format on
+// The record the tray icon fills reaches the shell as the real first-version NOTIFYICONDATAW.
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <string>
 
 #include "platform/win32/notify_icon_shell.h"
 #include "shell/tray_icon.h"
@@ -17,28 +10,23 @@
 namespace kursomat::win32 {
 namespace {
 
-TEST(IconRecordLayout, ShellFormMatchesTheRealFirstVersionRecord) {
-    const NotifyIconShell shell;
-    IconData record;
-    record.hWnd = 0x0123456789ABCDEFu;
-    record.uID = 0x89ABCDEFu;
-    record.uFlags = kNifMessage | kNifIcon | kNifTip;
-    record.uCallbackMessage = kTrayCallbackMessage;
-    record.hIcon = 0x1122334455667788u;
-    record.szTip = TipField(u"Курсомат (Работает)");
+TEST(IconRecordLayout, BecomesTheFirstVersionUnicodeRecord) {
+    IconRecord record;
+    record.owner = 0x0123456789ABCDEFu;
+    record.id = 0x89ABCDEFu;
+    record.fields = kIconSetsMessage | kIconSetsPicture | kIconSetsTip;
+    record.callbackMessage = kTrayCallbackMessage;
+    record.picture = 0x1122334455667788u;
+    record.tip = TipField(u"Курсомат (Работает)");
 
-    const std::vector<std::uint8_t> bytes =
-        LayOutIconData(record, shell.Form(), SingleByteCodePage::Windows1251());
+    const NOTIFYICONDATAW data = ToNotifyIconData(record);
 
-    ASSERT_EQ(bytes.size(), NOTIFYICONDATAW_V1_SIZE);
-    NOTIFYICONDATAW data{};
-    std::memcpy(&data, bytes.data(), bytes.size());
     EXPECT_EQ(data.cbSize, NOTIFYICONDATAW_V1_SIZE);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(data.hWnd), record.hWnd);
-    EXPECT_EQ(data.uID, record.uID);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(data.hWnd), record.owner);
+    EXPECT_EQ(data.uID, record.id);
     EXPECT_EQ(data.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
     EXPECT_EQ(data.uCallbackMessage, static_cast<UINT>(WM_MOUSEMOVE));
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(data.hIcon), record.hIcon);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(data.hIcon), record.picture);
     EXPECT_EQ(std::wstring(data.szTip), L"Курсомат (Работает)");
     EXPECT_EQ(data.szTip[63], L' ');  // the tip rule's padding reaches the field's end
 }

@@ -7,6 +7,7 @@
 
 #include "platform/win32/hidden_main_window.h"
 #include "recording_events.h"
+#include "shell/stop_hot_key.h"
 #include "thread_queue.h"
 
 namespace kursomat::win32 {
@@ -32,31 +33,31 @@ class LowLevelKeyboardHookTest : public ::testing::Test {
 protected:
     void SetUp() override {
         LowLevelKeyboardHook::RouteTo(&hotKey_);
-        hotKey_.InstallKeyHook(main_.Handle());
-        ASSERT_NE(hotKey_.hKeyHook(), HookHandle{0});
+        hotKey_.Install(main_.Handle());
+        ASSERT_NE(hotKey_.Hook(), HookHandle{0});
     }
     void TearDown() override {
-        hotKey_.RemoveKeyHook();
+        hotKey_.Remove();
         LowLevelKeyboardHook::RouteTo(nullptr);
         main_.Unload();
-        testing::DiscardPendingMessages();
+        test::DiscardPendingMessages();
     }
 
     // Dispatches until the typed strokes have all passed the hook.
     void SettleKeyboard() {
-        testing::DispatchUntil([] { return (GetAsyncKeyState('X') & 0x8000) == 0; });
-        testing::DispatchUntil([] { return false; }, 0.3);
+        test::DispatchUntil([] { return (GetAsyncKeyState('X') & 0x8000) == 0; });
+        test::DispatchUntil([] { return false; }, 0.3);
     }
 
-    testing::RecordingEvents events_;
+    test::RecordingEvents events_;
     HiddenMainWindow main_{GetModuleHandleW(nullptr), events_};
     LowLevelKeyboardHook system_;
-    SysKeyHook hotKey_{system_};
+    StopHotKey hotKey_{system_};
 };
 
 TEST_F(LowLevelKeyboardHookTest, AltXPostsOneStopRequest) {
     Type({{VK_MENU, false}, {'X', false}, {'X', true}, {VK_MENU, true}});
-    EXPECT_TRUE(testing::DispatchUntil([&] { return events_.stopRequests > 0; }));
+    EXPECT_TRUE(test::DispatchUntil([&] { return events_.stopRequests > 0; }));
     SettleKeyboard();
     EXPECT_EQ(events_.stopRequests, 1);
 }

@@ -5,17 +5,14 @@
 
 #include "platform/win32/main_window_events.h"
 
-namespace kursomat::win32::testing {
+namespace kursomat::win32::test {
 
 // Records what the main window hands on; a timer tick may also run a chosen action.
 class RecordingEvents final : public MainWindowEvents {
 public:
-    struct MouseMoveEvent {
-        float x;
-        float y;
-    };
-
-    void MouseMove(float x, float y) override { mouseMoves.push_back({x, y}); }
+    void TrayNotification(std::uint32_t mouseMessage) override {
+        trayNotifications.push_back(mouseMessage);
+    }
     void Timer(std::uintptr_t timerId) override {
         timers.push_back(timerId);
         if (onTimer) onTimer();
@@ -24,7 +21,7 @@ public:
     void TaskbarCreated() override { ++taskbarsCreated; }
     void CloseRequested() override { ++closeRequests; }
 
-    std::vector<MouseMoveEvent> mouseMoves;
+    std::vector<std::uint32_t> trayNotifications;
     std::vector<std::uintptr_t> timers;
     int stopRequests = 0;
     int taskbarsCreated = 0;
@@ -32,4 +29,4 @@ public:
     std::function<void()> onTimer;
 };
 
-}  // namespace kursomat::win32::testing
+}  // namespace kursomat::win32::test

@@ -17,8 +17,8 @@ constexpr double kLongWait = 30.0;
 
 class ThreadMessagePumpTest : public ::testing::Test {
 protected:
-    void SetUp() override { testing::DiscardPendingMessages(); }
-    void TearDown() override { testing::DiscardPendingMessages(); }
+    void SetUp() override { test::DiscardPendingMessages(); }
+    void TearDown() override { test::DiscardPendingMessages(); }
 
     static bool ProbeWaiting() {
         MSG message{};
@@ -111,7 +111,7 @@ TEST_F(ThreadMessagePumpTest, PumpLeavesAQuitForTheProgramsLoop) {
     PostThreadMessageW(GetCurrentThreadId(), kProbe, 0, 0);
     PostQuitMessage(7);
     pump_.PumpMessages();
-    EXPECT_EQ(testing::TakeQuit(), WPARAM{7});
+    EXPECT_EQ(test::TakeQuit(), WPARAM{7});
 }
 
 TEST(PerformanceClock, NeverFallsBackAndMovesOn) {

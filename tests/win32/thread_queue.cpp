@@ -1,6 +1,6 @@
 #include "thread_queue.h"
 
-namespace kursomat::win32::testing {
+namespace kursomat::win32::test {
 
 void DiscardPendingMessages() {
     MSG message{};
@@ -22,4 +22,4 @@ bool DispatchOnce() {
     return true;
 }
 
-}  // namespace kursomat::win32::testing
+}  // namespace kursomat::win32::test

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace kursomat::win32::testing {
+namespace kursomat::win32::test {
 
 // Removes every pending message without dispatching it, a WM_QUIT included.
 void DiscardPendingMessages();
@@ -27,4 +27,4 @@ bool DispatchUntil(Condition done, double seconds = 5.0) {
     return true;
 }
 
-}  // namespace kursomat::win32::testing
+}  // namespace kursomat::win32::test

@@ -1,7 +1,7 @@
 #include "settings_check.h"
 
-#include "app/messages.h"
 #include "script/code_page.h"
+#include "shell/user_texts.h"
 #include "text_output.h"
 #include "utf8.h"
 
@@ -26,7 +26,7 @@ bool ReportSettings(const Settings& settings, OutputFormat format, std::ostream&
     const std::string wait = FormatSingle(settings.waitSeconds);
     const std::string_view verdict = accepted ? "accepted" : "rejected";
     // Start-up rejects a settings file that it could read with this one message.
-    const std::string message = Utf8FromUtf16(messages::kSettingsUnreadable);
+    const std::string message = Utf8FromUtf16(texts::kSettingsUnreadable);
     if (format == OutputFormat::Tsv) {
         WriteTsvRecord(out, {"repeat", repeat});
         WriteTsvRecord(out, {"wait", wait});

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "app/settings.h"
 #include "arguments.h"
+#include "script/settings.h"
 
 namespace kursomat::check {
 

@@ -4,7 +4,7 @@
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_proc_thunk.h"
-#include "shell/countdown.h"
+#include "shell/user_texts.h"
 
 namespace kursomat::win32 {
 namespace {
@@ -28,7 +28,7 @@ struct LabelDesign {
     bool framedAndCentred;
 };
 
-// Label1, Label3, Label2, in twips within the client area.
+// The lead text, the count and the unit, in twips within the client area.
 constexpr std::array<LabelDesign, 3> kLabels = {{
     {450, 450, 2835, 270, LabelFont::Tahoma, false},
     {2955, 420, 420, 360, LabelFont::TimesNewRoman, true},
@@ -78,8 +78,8 @@ CountdownDialog::~CountdownDialog() {
 
 void CountdownDialog::Create(std::u16string_view count) {
     Destroy();
-    window_ = CreateWindowExW(kExStyle, kClassName, WideText(kCountdownTitle).c_str(), kStyle, 0, 0,
-                              0, 0, owner_, nullptr, instance_, this);
+    window_ = CreateWindowExW(kExStyle, kClassName, WideText(texts::kCountdownTitle).c_str(),
+                              kStyle, 0, 0, 0, 0, owner_, nullptr, instance_, this);
     if (window_ == nullptr) return;
     CreateLabels(count);
     const unsigned dpi = WindowDpi(window_);
@@ -88,7 +88,8 @@ void CountdownDialog::Create(std::u16string_view count) {
 }
 
 void CountdownDialog::CreateLabels(std::u16string_view count) {
-    const std::array<std::u16string_view, 3> texts = {kCountdownLead, count, kCountdownUnit};
+    const std::array<std::u16string_view, 3> texts = {texts::kCountdownLead, count,
+                                                      texts::kCountdownUnit};
     for (std::size_t index = 0; index < labels_.size(); ++index) {
         labels_[index] = CreateWindowExW(0, L"STATIC", WideText(texts[index]).c_str(),
                                          LabelStyle(kLabels[index]), 0, 0, 0, 0, window_, nullptr,

@@ -9,8 +9,9 @@
 
 namespace kursomat::win32 {
 
-// Form2 on the screen: a white, fixed dialog frame without title-bar buttons, owned by the hidden
-// main window (so it has no taskbar button), its three labels placed in twips at the real DPI.
+// Countdown on the screen: a white, fixed dialog frame without title-bar buttons, owned by the
+// hidden main window (so it has no taskbar button), its three labels placed in twips at the real
+// DPI.
 class CountdownDialog final : public CountdownWindow {
 public:
     CountdownDialog(HINSTANCE instance, HWND owner);
@@ -25,7 +26,7 @@ public:
     void Destroy() override;
 
     HWND Hwnd() const { return window_; }
-    // Label1 ("До начала осталось:"), Label3 (the count) and Label2 ("с"), in that order.
+    // The lead text ("До начала осталось:"), the count and the unit ("с"), in that order.
     const std::array<HWND, 3>& Labels() const { return labels_; }
 
     LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

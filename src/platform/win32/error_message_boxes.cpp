@@ -1,7 +1,7 @@
 #include "platform/win32/error_message_boxes.h"
 
-#include "app/messages.h"
 #include "platform/win32/wide_text.h"
+#include "shell/user_texts.h"
 
 namespace kursomat::win32 {
 
@@ -9,7 +9,7 @@ void ErrorMessageBoxes::ShowError(std::u16string_view text) {
     // 0x1010: one OK button, the error icon, above every other window.
     // A box with an owner that is gone would not show at all.
     HWND owner = IsWindow(owner_) ? owner_ : nullptr;
-    MessageBoxW(owner, WideText(text).c_str(), WideText(messages::kTitle).c_str(),
+    MessageBoxW(owner, WideText(text).c_str(), WideText(texts::kTitle).c_str(),
                 MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
 }
 

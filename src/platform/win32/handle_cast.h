@@ -26,5 +26,8 @@ inline HookHandle ToHookHandle(HHOOK hook) {
 inline IconHandle ToIconHandle(HICON icon) {
     return reinterpret_cast<std::uintptr_t>(icon);
 }
+inline HICON ToHicon(IconHandle icon) {
+    return reinterpret_cast<HICON>(icon);
+}
 
 }  // namespace kursomat::win32

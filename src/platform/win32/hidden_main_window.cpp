@@ -1,8 +1,8 @@
 #include "platform/win32/hidden_main_window.h"
 
-#include "platform/win32/dpi_scale.h"
 #include "platform/win32/handle_cast.h"
 #include "platform/win32/window_proc_thunk.h"
+#include "shell/tray_icon.h"
 
 namespace kursomat::win32 {
 namespace {
@@ -43,14 +43,11 @@ void HiddenMainWindow::Unload() {
     if (window_ != nullptr) DestroyWindow(window_);
 }
 
-double HiddenMainWindow::TwipsPerPixelX() const {
-    return TwipsPerPixel(WindowDpi(window_));
-}
-
 LRESULT HiddenMainWindow::WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_MOUSEMOVE:
-            OnMouseMove(lParam);
+        case kTrayCallbackMessage:
+            // The shell puts the mouse message in the place of a mouse move's coordinates.
+            events_.TrayNotification(static_cast<std::uint32_t>(LOWORD(lParam)));
             return 0;
         case WM_TIMER:
             events_.Timer(wParam);
@@ -75,14 +72,6 @@ LRESULT HiddenMainWindow::WndProc(HWND window, UINT message, WPARAM wParam, LPAR
             break;
     }
     return DefWindowProcW(window, message, wParam, lParam);
-}
-
-void HiddenMainWindow::OnMouseMove(LPARAM position) {
-    // As a window toolkit reports a mouse move: the pixel position in twips.
-    const double twipsPerPixel = TwipsPerPixelX();
-    const auto x = static_cast<short>(LOWORD(position));
-    const auto y = static_cast<short>(HIWORD(position));
-    events_.MouseMove(static_cast<float>(x * twipsPerPixel), static_cast<float>(y * twipsPerPixel));
 }
 
 }  // namespace kursomat::win32

@@ -21,13 +21,10 @@ public:
     void Hide() override;
     // Destroying the window ends the program's message loop.
     void Unload() override;
-    double TwipsPerPixelX() const override;
 
     LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    void OnMouseMove(LPARAM position);
-
     MainWindowEvents& events_;
     const UINT taskbarCreated_;
     HWND window_ = nullptr;

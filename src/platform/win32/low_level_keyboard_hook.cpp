@@ -8,20 +8,20 @@
 namespace kursomat::win32 {
 namespace {
 
-SysKeyHook* routedHotKey = nullptr;
+KeyEventHandler* routedHandler = nullptr;
 
-LRESULT CALLBACK KeyboardProc(int nCode, WPARAM wParam, LPARAM lParam) {
-    if (routedHotKey == nullptr) return CallNextHookEx(nullptr, nCode, wParam, lParam);
+LRESULT CALLBACK KeyboardProc(int code, WPARAM wParam, LPARAM lParam) {
+    if (routedHandler == nullptr) return CallNextHookEx(nullptr, code, wParam, lParam);
     // Only the virtual-key code is read, and only for an event the system asks us to look at.
-    std::uint32_t vkCode = 0;
-    if (nCode >= 0) vkCode = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam)->vkCode;
-    return routedHotKey->KeyHookProc(nCode, wParam, vkCode, lParam);
+    std::uint32_t virtualKey = 0;
+    if (code >= 0) virtualKey = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam)->vkCode;
+    return routedHandler->OnKeyEvent(code, wParam, virtualKey, lParam);
 }
 
 }  // namespace
 
-void LowLevelKeyboardHook::RouteTo(SysKeyHook* hotKey) {
-    routedHotKey = hotKey;
+void LowLevelKeyboardHook::RouteTo(KeyEventHandler* handler) {
+    routedHandler = handler;
 }
 
 HookHandle LowLevelKeyboardHook::SetHook(WindowHandle) {
@@ -29,8 +29,8 @@ HookHandle LowLevelKeyboardHook::SetHook(WindowHandle) {
         SetWindowsHookExW(WH_KEYBOARD_LL, &KeyboardProc, GetModuleHandleW(nullptr), 0));
 }
 
-void LowLevelKeyboardHook::Unhook(HookHandle hook) {
-    UnhookWindowsHookEx(ToHhook(hook));
+bool LowLevelKeyboardHook::Unhook(HookHandle hook) {
+    return UnhookWindowsHookEx(ToHhook(hook)) != FALSE;
 }
 
 std::int16_t LowLevelKeyboardHook::GetKeyState(int virtualKey) {
@@ -40,13 +40,13 @@ std::int16_t LowLevelKeyboardHook::GetKeyState(int virtualKey) {
     return threadState < 0 ? threadState : ::GetAsyncKeyState(virtualKey);
 }
 
-std::intptr_t LowLevelKeyboardHook::CallNextHook(HookHandle hook, int nCode, std::uintptr_t wParam,
-                                                 std::intptr_t lParam) {
-    return CallNextHookEx(ToHhook(hook), nCode, wParam, lParam);
+std::intptr_t LowLevelKeyboardHook::CallNextHook(HookHandle hook, int code, std::uintptr_t message,
+                                                 std::intptr_t details) {
+    return CallNextHookEx(ToHhook(hook), code, message, details);
 }
 
-void LowLevelKeyboardHook::PostStopRequest(WindowHandle mainWindow) {
-    PostMessageW(ToHwnd(mainWindow), kStopRequestMessage, 0, 0);
+bool LowLevelKeyboardHook::PostStopRequest(WindowHandle mainWindow) {
+    return PostMessageW(ToHwnd(mainWindow), kStopRequestMessage, 0, 0) != FALSE;
 }
 
 }  // namespace kursomat::win32

@@ -13,9 +13,8 @@ inline constexpr UINT kStopRequestMessage = WM_APP + 1;
 class MainWindowEvents {
 public:
     virtual ~MainWindowEvents() = default;
-    // A mouse move at x, y twips; the tray icon's callback arrives as one, its mouse message
-    // number in the place of x.
-    virtual void MouseMove(float x, float y) = 0;
+    // The tray icon's notification: what the user did on it, as a mouse message.
+    virtual void TrayNotification(std::uint32_t mouseMessage) = 0;
     virtual void Timer(std::uintptr_t timerId) = 0;
     virtual void StopRequested() = 0;
     // Explorer restarted and made a new taskbar.

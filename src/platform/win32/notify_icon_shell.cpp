@@ -1,34 +1,34 @@
 #include "platform/win32/notify_icon_shell.h"
 
-// shellapi.h needs windows.h before it.
-// clang-format off
-#include <windows.h>
-#include <shellapi.h>
-// clang-format on
-
 #include <algorithm>
-#include <cstring>
 
 #include "platform/win32/handle_cast.h"
 
 namespace kursomat::win32 {
 
-RecordForm NotifyIconShell::Form() const {
-    return RecordForm{static_cast<int>(sizeof(HANDLE)), true};
+NOTIFYICONDATAW ToNotifyIconData(const IconRecord& record) {
+    NOTIFYICONDATAW data{};
+    data.cbSize = NOTIFYICONDATAW_V1_SIZE;
+    data.hWnd = ToHwnd(record.owner);
+    data.uID = record.id;
+    data.uFlags = record.fields;
+    data.uCallbackMessage = record.callbackMessage;
+    data.hIcon = ToHicon(record.picture);
+    std::copy(record.tip.begin(), record.tip.end(), data.szTip);
+    return data;
 }
 
-bool NotifyIconShell::NotifyIcon(NotifyMessage message, std::span<const std::uint8_t> record) {
-    NOTIFYICONDATAW data{};
-    std::memcpy(&data, record.data(), std::min(record.size(), sizeof(data)));
+bool NotifyIconShell::NotifyIcon(NotifyMessage message, const IconRecord& record) {
+    NOTIFYICONDATAW data = ToNotifyIconData(record);
     return Shell_NotifyIconW(static_cast<DWORD>(message), &data) != FALSE;
 }
 
-void NotifyIconShell::SetForegroundWindow(WindowHandle window) {
-    ::SetForegroundWindow(ToHwnd(window));
+bool NotifyIconShell::SetForegroundWindow(WindowHandle window) {
+    return ::SetForegroundWindow(ToHwnd(window)) != FALSE;
 }
 
-void NotifyIconShell::PostNullMessage(WindowHandle window) {
-    PostMessageW(ToHwnd(window), WM_NULL, 0, 0);
+bool NotifyIconShell::PostNullMessage(WindowHandle window) {
+    return PostMessageW(ToHwnd(window), WM_NULL, 0, 0) != FALSE;
 }
 
 }  // namespace kursomat::win32

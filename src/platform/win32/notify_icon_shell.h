@@ -1,17 +1,24 @@
 #pragma once
 
+// shellapi.h needs windows.h before it.
+// clang-format off
+#include <windows.h>
+#include <shellapi.h>
+// clang-format on
+
 #include "platform/tray_shell.h"
 
 namespace kursomat::win32 {
 
-// The notification area through Shell_NotifyIconW: the first-version record in its Unicode form
-// with this build's handle width, so that Russian tips show on every system locale.
+// The first-version record in its Unicode form, so that Russian tips show on every system locale.
+NOTIFYICONDATAW ToNotifyIconData(const IconRecord& record);
+
+// The notification area through Shell_NotifyIconW.
 class NotifyIconShell final : public TrayShell {
 public:
-    RecordForm Form() const override;
-    bool NotifyIcon(NotifyMessage message, std::span<const std::uint8_t> record) override;
-    void SetForegroundWindow(WindowHandle window) override;
-    void PostNullMessage(WindowHandle window) override;
+    bool NotifyIcon(NotifyMessage message, const IconRecord& record) override;
+    bool SetForegroundWindow(WindowHandle window) override;
+    bool PostNullMessage(WindowHandle window) override;
 };
 
 }  // namespace kursomat::win32

@@ -1,6 +1,6 @@
 #include "platform/win32/program.h"
 
-#include "app/form1.h"
+#include "app/run_controller.h"
 #include "platform/win32/countdown_dialog.h"
 #include "platform/win32/desktop_pointer.h"
 #include "platform/win32/error_message_boxes.h"
@@ -30,10 +30,10 @@ int RunMessageLoop() {
     return got == 0 ? static_cast<int>(message.wParam) : 1;
 }
 
-// Keeps the hot key's events flowing to Form1 for exactly as long as Form1 lives.
+// Keeps the hot key's events flowing to RunController for exactly as long as RunController lives.
 class HotKeyRoute {
 public:
-    explicit HotKeyRoute(SysKeyHook& hotKey) { LowLevelKeyboardHook::RouteTo(&hotKey); }
+    explicit HotKeyRoute(StopHotKey& hotKey) { LowLevelKeyboardHook::RouteTo(&hotKey); }
     ~HotKeyRoute() { LowLevelKeyboardHook::RouteTo(nullptr); }
     HotKeyRoute(const HotKeyRoute&) = delete;
     HotKeyRoute& operator=(const HotKeyRoute&) = delete;
@@ -52,8 +52,8 @@ int RunProgram(HINSTANCE instance) {
     ProgramEvents events;
     HiddenMainWindow window(instance, events);
     if (window.Hwnd() == nullptr) return 1;
-    WindowTimer timerRepet(window.Hwnd(), kTimerRepetId);
-    WindowTimer timer1(window.Hwnd(), kTimer1Id);
+    WindowTimer repeatTimer(window.Hwnd(), kRepeatTimerId);
+    WindowTimer countdownTimer(window.Hwnd(), kCountdownTimerId);
     WindowTimer iconRetryTimer(window.Hwnd(), kIconRetryTimerId);
     WindowPopupMenu menuHost(window.Hwnd());
     NotifyIconShell trayShell;
@@ -61,13 +61,13 @@ int RunProgram(HINSTANCE instance) {
     ErrorMessageBoxes messageBoxes(window.Hwnd());
     LowLevelKeyboardHook keyboardHook;
 
-    Form1 form1(Form1Platform{window, singleInstance, files, codePage, messageBoxes, pump,
-                              secondsClock, pointer, timerRepet, menuHost, trayShell, countdown,
-                              timer1, keyboardHook, iconRetryTimer, pictures.img0(),
-                              pictures.img1()});
-    const HotKeyRoute hotKeyRoute(form1.KeyHook());
-    events.Attach(&form1);
-    const int exitCode = form1.Load() ? RunMessageLoop() : 0;
+    RunController controller(RunControllerPlatform{
+        window, singleInstance, files, codePage, messageBoxes, pump, secondsClock, pointer,
+        repeatTimer, menuHost, trayShell, countdown, countdownTimer, keyboardHook, iconRetryTimer,
+        pictures.stoppedIcon(), pictures.runningIcon()});
+    const HotKeyRoute hotKeyRoute(controller.HotKey());
+    events.Attach(&controller);
+    const int exitCode = controller.Load() ? RunMessageLoop() : 0;
     events.Attach(nullptr);
     return exitCode;
 }

@@ -4,7 +4,7 @@
 
 namespace kursomat::win32 {
 
-// Builds the platform parts and Form1, starts up, and runs the message loop until the main
+// Builds the platform parts and RunController, starts up, and runs the message loop until the main
 // window is gone. Returns the process's exit code.
 int RunProgram(HINSTANCE instance);
 

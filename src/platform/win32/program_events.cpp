@@ -2,27 +2,27 @@
 
 namespace kursomat::win32 {
 
-void ProgramEvents::MouseMove(float x, float y) {
-    if (form1_ != nullptr) form1_->Form_MouseMove(x, y);
+void ProgramEvents::TrayNotification(std::uint32_t mouseMessage) {
+    if (controller_ != nullptr) controller_->OnTrayNotification(mouseMessage);
 }
 
 void ProgramEvents::Timer(std::uintptr_t timerId) {
-    if (form1_ == nullptr) return;
-    if (timerId == kTimerRepetId) form1_->TimerRepet_Timer();
-    if (timerId == kTimer1Id) form1_->CountdownForm().Timer1_Timer();
-    if (timerId == kIconRetryTimerId) form1_->RetryTrayIcon();
+    if (controller_ == nullptr) return;
+    if (timerId == kRepeatTimerId) controller_->OnRepeatTimer();
+    if (timerId == kCountdownTimerId) controller_->OnCountdownTimer();
+    if (timerId == kIconRetryTimerId) controller_->RetryTrayIcon();
 }
 
 void ProgramEvents::StopRequested() {
-    if (form1_ != nullptr) form1_->StopRequested();
+    if (controller_ != nullptr) controller_->StopRequested();
 }
 
 void ProgramEvents::TaskbarCreated() {
-    if (form1_ != nullptr) form1_->TaskbarCreated();
+    if (controller_ != nullptr) controller_->TaskbarCreated();
 }
 
 void ProgramEvents::CloseRequested() {
-    if (form1_ != nullptr) form1_->mnTray_Click(kItemClose);
+    if (controller_ != nullptr) controller_->OnMenuItem(MenuItem::Close);
 }
 
 }  // namespace kursomat::win32

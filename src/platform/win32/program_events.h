@@ -2,29 +2,29 @@
 
 #include <windows.h>
 
-#include "app/form1.h"
+#include "app/run_controller.h"
 #include "platform/win32/main_window_events.h"
 
 namespace kursomat::win32 {
 
 // The main window's timers.
-inline constexpr UINT_PTR kTimerRepetId = 1;
-inline constexpr UINT_PTR kTimer1Id = 2;
+inline constexpr UINT_PTR kRepeatTimerId = 1;
+inline constexpr UINT_PTR kCountdownTimerId = 2;
 inline constexpr UINT_PTR kIconRetryTimerId = 3;
 
-// Hands the main window's events to Form1 and its countdown, once Form1 exists.
+// Hands the main window's events to RunController and its countdown, once RunController exists.
 class ProgramEvents final : public MainWindowEvents {
 public:
-    void Attach(Form1* form1) { form1_ = form1; }
+    void Attach(RunController* controller) { controller_ = controller; }
 
-    void MouseMove(float x, float y) override;
+    void TrayNotification(std::uint32_t mouseMessage) override;
     void Timer(std::uintptr_t timerId) override;
     void StopRequested() override;
     void TaskbarCreated() override;
     void CloseRequested() override;
 
 private:
-    Form1* form1_ = nullptr;
+    RunController* controller_ = nullptr;
 };
 
 }  // namespace kursomat::win32

@@ -16,15 +16,15 @@ UniqueIcon LoadSmallIcon(HINSTANCE instance, int id) {
 }  // namespace
 
 TrayPictures::TrayPictures(HINSTANCE instance)
-    : img0_(LoadSmallIcon(instance, KURSOMAT_ICON_STOPPED)),
-      img1_(LoadSmallIcon(instance, KURSOMAT_ICON_RUNNING)) {}
+    : stopped_(LoadSmallIcon(instance, KURSOMAT_ICON_STOPPED)),
+      running_(LoadSmallIcon(instance, KURSOMAT_ICON_RUNNING)) {}
 
-IconHandle TrayPictures::img0() const {
-    return ToIconHandle(img0_.get());
+IconHandle TrayPictures::stoppedIcon() const {
+    return ToIconHandle(stopped_.get());
 }
 
-IconHandle TrayPictures::img1() const {
-    return ToIconHandle(img1_.get());
+IconHandle TrayPictures::runningIcon() const {
+    return ToIconHandle(running_.get());
 }
 
 }  // namespace kursomat::win32

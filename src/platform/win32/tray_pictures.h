@@ -7,17 +7,18 @@
 
 namespace kursomat::win32 {
 
-// The tray icon's two pictures: img0 (grey mouse, stopped) and img1 (green mouse, running).
+// The tray icon's two pictures: stoppedIcon (grey mouse, stopped) and runningIcon (green mouse,
+// running).
 class TrayPictures {
 public:
     explicit TrayPictures(HINSTANCE instance);
 
-    IconHandle img0() const;
-    IconHandle img1() const;
+    IconHandle stoppedIcon() const;
+    IconHandle runningIcon() const;
 
 private:
-    UniqueIcon img0_;
-    UniqueIcon img1_;
+    UniqueIcon stopped_;
+    UniqueIcon running_;
 };
 
 }  // namespace kursomat::win32

@@ -1,5 +1,6 @@
 #pragma once
-// Form1 on fakes of its whole platform, with the doings of a user and of the writer of data.xml.
+// The run controller on fakes of its whole platform, with the doings of a user and of the writer
+// of data.xml.
 
 #include <cstdint>
 #include <initializer_list>
@@ -7,22 +8,31 @@
 #include <string>
 #include <string_view>
 
-#include "app/form1.h"
-#include "app/settings.h"
-#include "app_fakes.h"
+#include "app/run_controller.h"
+#include "fake_countdown_window.h"
 #include "fake_desktop.h"
+#include "fake_files.h"
+#include "fake_keyboard_hook.h"
+#include "fake_main_window.h"
+#include "fake_popup_menu.h"
+#include "fake_timer.h"
+#include "fake_tray_shell.h"
+#include "journal.h"
+#include "script/settings.h"
+#include "shell/user_texts.h"
 
-namespace kursomat::testing {
+namespace kursomat::test {
 
 // data.xml with this pack id text and these command lines, CR LF after each line.
 std::string Pack(std::string_view id, std::initializer_list<std::string_view> lines = {});
 
-class Form1Harness {
+class RunControllerHarness {
 public:
-    static constexpr IconHandle kImg0 = 0x100;
-    static constexpr IconHandle kImg1 = 0x101;
+    static constexpr IconHandle kStoppedIcon = 0x100;
+    static constexpr IconHandle kRunningIcon = 0x101;
+    static constexpr int kAltKey = 0x12;  // VK_MENU
 
-    Form1Harness();
+    RunControllerHarness();
 
     // Start-up with INI.txt holding `settings` and data.xml present; the journal is then cleared.
     void LoadWith(std::string_view settings);
@@ -42,14 +52,14 @@ public:
     FakeClock clock;
     ScriptedPump pump{clock};
     RecordingPointer pointer;
-    FakeTimer timerRepet{journal, "timer"};
-    FakeMenuHost menuHost{journal};
+    FakeTimer repeatTimer{journal, "timer"};
+    FakePopupMenu menuHost{journal};
     FakeTrayShell trayShell{journal};
     FakeCountdownWindow countdownWindow{journal};
-    FakeTimer timer1{journal, ""};
+    FakeTimer countdownTimer;
     FakeKeyboardHook keyboardHook{journal};
-    FakeTimer iconRetryTimer{journal, ""};
-    Form1 form;
+    FakeTimer iconRetryTimer;
+    RunController controller;
 };
 
-}  // namespace kursomat::testing
+}  // namespace kursomat::test

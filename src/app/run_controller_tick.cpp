@@ -1,24 +1,24 @@
 #include <memory>
 #include <optional>
 
-#include "app/form1.h"
-#include "app/messages.h"
 #include "app/repeat_period.h"
+#include "app/run_controller.h"
 #include "script/command_file.h"
 #include "script/playback.h"
+#include "shell/user_texts.h"
 
 namespace kursomat {
 
-class Form1::RunPlayback final : public PlaybackRun {
+class RunController::RunPlayback final : public PlaybackRun {
 public:
-    RunPlayback(const Form1& form, std::uint64_t run) : form_(form), run_(run) {}
+    RunPlayback(const RunController& form, std::uint64_t run) : form_(form), run_(run) {}
 
     bool IsRunning() const override { return form_.RunIsOn(run_); }
     // A Stop lets the playback finish its command; a new run or the program's end does not.
     bool MayAct() const override { return !form_.unloaded_ && form_.currentRun_ == run_; }
 
 private:
-    const Form1& form_;
+    const RunController& form_;
     std::uint64_t run_;
 };
 
@@ -43,7 +43,7 @@ private:
 
 }  // namespace
 
-void Form1::TimerRepet_Timer() {
+void RunController::OnRepeatTimer() {
     // A tick that fires inside another tick of the same run (in a playback's wait or the timeout
     // message) would play a pack twice or show the message twice. A tick of an earlier run, still
     // open under its timeout message, holds back nothing of the run that is on now.
@@ -51,10 +51,10 @@ void Form1::TimerRepet_Timer() {
     Tick();
 }
 
-void Form1::Tick() {
+void RunController::Tick() {
     const TickInProgress inProgress(runWithTickOpen_, currentRun_);
     if (!state_.isRunning) {
-        platform_.TimerRepet.SetInterval(0);
+        platform_.repeatTimer.SetInterval(0);
         return;
     }
     const PackFileReading reading =
@@ -70,7 +70,7 @@ void Form1::Tick() {
     }
 }
 
-void Form1::Play(const std::shared_ptr<const CommandList>& commands) {
+void RunController::Play(const std::shared_ptr<const CommandList>& commands) {
     state_.commandList = commands;
     const RunPlayback run(*this, currentRun_);
     // `commands` is held here, so that a later pack replacing commandList cannot pull the list
@@ -78,9 +78,9 @@ void Form1::Play(const std::shared_ptr<const CommandList>& commands) {
     PlayCommands(*commands, run, buttons_, waits_);
 }
 
-void Form1::ShowTimeout() {
+void RunController::ShowTimeout() {
     const std::uint64_t run = currentRun_;
-    platform_.messageBoxes.ShowError(messages::kPackTimeout);
+    platform_.messageBoxes.ShowError(texts::kPackTimeout);
     // The user may have stopped, or stopped and started again, while the message was open.
     if (RunIsOn(run)) Stop();
 }

@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "script/settings.h"
 
 #include <cmath>
 #include <limits>

@@ -1,17 +1,24 @@
 #pragma once
-// A countdown window whose modal showing runs scripted seconds until it is destroyed.
+// A countdown window whose modal showing runs `whileShown`, then scripted seconds until it is
+// destroyed.
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "journal.h"
 #include "platform/countdown_window.h"
 
-namespace kursomat::testing {
+namespace kursomat::test {
 
-class ScriptedCountdownWindow final : public CountdownWindow {
+class FakeCountdownWindow final : public CountdownWindow {
 public:
+    FakeCountdownWindow() = default;
+    // Journals "countdown shown" and "countdown closed" as well.
+    explicit FakeCountdownWindow(Journal& journal) : journal_(&journal) {}
+
     void Create(std::u16string_view count) override {
         exists = true;
         topmost = false;
@@ -20,20 +27,27 @@ public:
     }
     void MakeTopmost() override { topmost = exists; }
     void SetCount(std::u16string_view count) override { counts.emplace_back(count); }
-    // Calls onSecond with 1, 2, ... while the window exists, at most maxSeconds times.
+    // Runs `whileShown` once (the user's doings), then calls onSecond with 1, 2, ... while the
+    // window exists, at most maxSeconds times.
     void RunModal() override {
         ++modalRuns;
+        Note(journal_, "countdown shown");
+        if (whileShown) std::exchange(whileShown, nullptr)();
         for (int second = 1; exists && second <= maxSeconds; ++second) {
             ++secondsRun;
             if (onSecond) onSecond(second);
         }
     }
     void Destroy() override {
-        if (exists) ++destructions;
+        if (exists) {
+            ++destructions;
+            Note(journal_, "countdown closed");
+        }
         exists = false;
         topmost = false;
     }
 
+    std::function<void()> whileShown;
     std::function<void(int second)> onSecond;
     int maxSeconds = 100;
 
@@ -45,6 +59,9 @@ public:
     int destructions = 0;
     int modalRuns = 0;
     int secondsRun = 0;
+
+private:
+    Journal* journal_ = nullptr;
 };
 
-}  // namespace kursomat::testing
+}  // namespace kursomat::test

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-namespace kursomat::testing {
+namespace kursomat::test {
 
 struct CaseName {
     template <class Case>
@@ -27,4 +27,4 @@ void PrintTo(const Case& c, std::ostream* out) {
 }
 
 }  // namespace
-}  // namespace kursomat::testing
+}  // namespace kursomat::test

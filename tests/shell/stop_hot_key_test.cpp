@@ -1,65 +1,66 @@
-#include "shell/sys_key_hook.h"
+#include "shell/stop_hot_key.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "recording_keyboard_hook.h"
+#include "case_name.h"
+#include "fake_keyboard_hook.h"
 
-namespace kursomat {
+namespace kursomat::test {
 namespace {
-
-using testing::NextHookCall;
-using testing::RecordingKeyboardHook;
 
 constexpr WindowHandle kMainWindow = 0x42;
 constexpr HookHandle kHook = 0x7700;
 constexpr std::intptr_t kNextHookResult = 55;
 constexpr std::intptr_t kEventAddress = 0x1000;
 constexpr int kAction = 0;  // HC_ACTION
+// The system's own numbers, so that a wrong constant in the code shows.
+constexpr std::uintptr_t kWmKeyDown = 0x100;
 constexpr std::uintptr_t kWmKeyUp = 0x101;
+constexpr std::uintptr_t kWmSysKeyDown = 0x104;
 constexpr std::uintptr_t kWmSysKeyUp = 0x105;
 constexpr int kVkAlt = 0x12;
 constexpr std::uint32_t kVkX = 0x58;
 
-class SysKeyHookTest : public ::testing::Test {
+class StopHotKeyTest : public ::testing::Test {
 protected:
-    SysKeyHookTest() {
+    StopHotKeyTest() {
         system.nextHook = kHook;
         system.nextHookResult = kNextHookResult;
     }
 
     std::intptr_t PressAltX() {
         system.keysDown = {kVkAlt};
-        return hook.KeyHookProc(kAction, kWmKeyDown, kVkX, kEventAddress);
+        return hook.OnKeyEvent(kAction, kWmKeyDown, kVkX, kEventAddress);
     }
 
-    RecordingKeyboardHook system;
-    SysKeyHook hook{system};
+    FakeKeyboardHook system;
+    StopHotKey hook{system};
 };
 
-class InstallTest : public SysKeyHookTest, public ::testing::WithParamInterface<HookHandle> {};
+class InstallTest : public StopHotKeyTest, public ::testing::WithParamInterface<HookHandle> {};
 
 TEST_P(InstallTest, StoresWhatTheSystemReturnsAndUnhooksItOnRemoval) {
     system.nextHook = GetParam();
-    hook.InstallKeyHook(kMainWindow);
-    EXPECT_EQ(hook.hKeyHook(), GetParam());
+    hook.Install(kMainWindow);
+    EXPECT_EQ(hook.Hook(), GetParam());
     EXPECT_EQ(system.hookedWindows, std::vector<WindowHandle>{kMainWindow});
 
-    hook.RemoveKeyHook();
+    hook.Remove();
     EXPECT_EQ(system.unhooked, std::vector<HookHandle>{GetParam()});
-    EXPECT_EQ(hook.hKeyHook(), GetParam());
+    EXPECT_EQ(hook.Hook(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Returns, InstallTest, ::testing::Values(kHook, HookHandle{0}));
 
 struct StrokeCase {
     const char* name;
-    int nCode;
+    int code;
     bool altDown;
-    std::uint32_t vkCode;
-    std::uintptr_t wParam;
+    std::uint32_t virtualKey;
+    std::uintptr_t message;
     bool swallowed;
 };
 
@@ -75,15 +76,15 @@ const StrokeCase kStrokes[] = {
     {"SysKeyDown", kAction, true, kVkX, kWmSysKeyDown, true},
 };
 
-class StrokeTest : public SysKeyHookTest, public ::testing::WithParamInterface<StrokeCase> {};
+class StrokeTest : public StopHotKeyTest, public ::testing::WithParamInterface<StrokeCase> {};
 
 TEST_P(StrokeTest, SwallowsAltXKeyDownAndPassesEverythingElseOn) {
     const StrokeCase& stroke = GetParam();
-    hook.InstallKeyHook(kMainWindow);
+    hook.Install(kMainWindow);
     if (stroke.altDown) system.keysDown = {kVkAlt};
 
     const std::intptr_t result =
-        hook.KeyHookProc(stroke.nCode, stroke.wParam, stroke.vkCode, kEventAddress);
+        hook.OnKeyEvent(stroke.code, stroke.message, stroke.virtualKey, kEventAddress);
 
     if (stroke.swallowed) {
         EXPECT_EQ(result, 1);
@@ -93,56 +94,55 @@ TEST_P(StrokeTest, SwallowsAltXKeyDownAndPassesEverythingElseOn) {
         EXPECT_EQ(result, kNextHookResult);
         EXPECT_TRUE(system.stopRequests.empty());
         EXPECT_EQ(system.nextHookCalls,
-                  (std::vector<NextHookCall>{{kHook, stroke.nCode, stroke.wParam, kEventAddress}}));
+                  (std::vector<NextHookCall>{{kHook, stroke.code, stroke.message, kEventAddress}}));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Strokes, StrokeTest, ::testing::ValuesIn(kStrokes),
-                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Strokes, StrokeTest, ::testing::ValuesIn(kStrokes), CaseName());
 
-TEST_F(SysKeyHookTest, NegativeCodeIsPassedOnWithoutAskingTheKeyState) {
-    hook.InstallKeyHook(kMainWindow);
+TEST_F(StopHotKeyTest, NegativeCodeIsPassedOnWithoutAskingTheKeyState) {
+    hook.Install(kMainWindow);
     system.keysDown = {kVkAlt};
-    hook.KeyHookProc(-1, kWmKeyDown, kVkX, kEventAddress);
+    hook.OnKeyEvent(-1, kWmKeyDown, kVkX, kEventAddress);
     EXPECT_TRUE(system.keyStateQueries.empty());
 }
 
-TEST_F(SysKeyHookTest, AltIsAskedOfTheKeyStateForEitherAltKey) {
-    hook.InstallKeyHook(kMainWindow);
+TEST_F(StopHotKeyTest, AltIsAskedOfTheKeyStateForEitherAltKey) {
+    hook.Install(kMainWindow);
     PressAltX();
     EXPECT_EQ(system.keyStateQueries, std::vector<int>{kVkAlt});
 }
 
-TEST_F(SysKeyHookTest, AfterTheFirstMatchEveryStrokePassesOnUntilANewHook) {
-    hook.InstallKeyHook(kMainWindow);
+TEST_F(StopHotKeyTest, AfterTheFirstMatchEveryStrokePassesOnUntilANewHook) {
+    hook.Install(kMainWindow);
     EXPECT_EQ(PressAltX(), 1);
     EXPECT_EQ(PressAltX(), kNextHookResult);
     EXPECT_EQ(system.stopRequests.size(), 1u);
 
-    hook.RemoveKeyHook();
-    hook.InstallKeyHook(kMainWindow);
+    hook.Remove();
+    hook.Install(kMainWindow);
     EXPECT_EQ(PressAltX(), 1);
     EXPECT_EQ(system.stopRequests.size(), 2u);
 }
 
-TEST_F(SysKeyHookTest, StrokesPassOnOnceTheHookIsRemoved) {
-    hook.InstallKeyHook(kMainWindow);
-    hook.RemoveKeyHook();
+TEST_F(StopHotKeyTest, StrokesPassOnOnceTheHookIsRemoved) {
+    hook.Install(kMainWindow);
+    hook.Remove();
     EXPECT_EQ(PressAltX(), kNextHookResult);
     EXPECT_TRUE(system.stopRequests.empty());
 }
 
-TEST_F(SysKeyHookTest, StrokesPassOnOnceTheMainWindowIsGone) {
-    hook.InstallKeyHook(kMainWindow);
+TEST_F(StopHotKeyTest, StrokesPassOnOnceTheMainWindowIsGone) {
+    hook.Install(kMainWindow);
     hook.MainWindowGone();
     EXPECT_EQ(PressAltX(), kNextHookResult);
     EXPECT_TRUE(system.stopRequests.empty());
 }
 
-TEST_F(SysKeyHookTest, StrokesBeforeAnyInstallPassOn) {
+TEST_F(StopHotKeyTest, StrokesBeforeAnyInstallPassOn) {
     EXPECT_EQ(PressAltX(), kNextHookResult);
     EXPECT_TRUE(system.stopRequests.empty());
 }
 
 }  // namespace
-}  // namespace kursomat
+}  // namespace kursomat::test

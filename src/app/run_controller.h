@@ -1,7 +1,8 @@
 #pragma once
-// Form1: the hidden main window's logic: start-up, the tray menu's commands, the repeat tick and
-// every change of the run state.
+// The hidden main window's logic: start-up, the tray menu's commands, the repeat tick and every
+// change of the run state.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,27 +23,23 @@
 #include "script/held_button.h"
 #include "script/pumping_wait.h"
 #include "shell/countdown.h"
-#include "shell/sys_key_hook.h"
+#include "shell/stop_hot_key.h"
 #include "shell/tray_icon.h"
 
 namespace kursomat {
 
-inline constexpr std::u16string_view kTipStopped = u"Курсомат (Стоп)";
-inline constexpr std::u16string_view kTipRunning = u"Курсомат (Работает)";
-inline constexpr std::u16string_view kCaptionStart = u"Старт";
-inline constexpr std::u16string_view kCaptionStop = u"Стоп";
-inline constexpr std::u16string_view kCaptionClose = u"Закрыть";
-inline constexpr std::u16string_view kCaptionSeparator = u"-";
-
 // How often the tray icon is tried again while the shell does not take it.
 inline constexpr std::uint32_t kIconRetryMilliseconds = 3000;
 
-// The items of menuTray, as mnTray_Click knows them.
-inline constexpr std::int16_t kItemStartStop = 0;
-inline constexpr std::int16_t kItemClose = 2;
+// The tray menu's items, in their order in the menu.
+enum class MenuItem { StartStop = 0, Separator = 1, Close = 2 };
 
-// Everything of the platform that Form1 reaches; the composition root owns the parts.
-struct Form1Platform {
+inline constexpr std::size_t IndexOf(MenuItem item) {
+    return static_cast<std::size_t>(item);
+}
+
+// Everything of the platform that RunController reaches; the composition root owns the parts.
+struct RunControllerPlatform {
     MainWindow& window;
     SingleInstance& singleInstance;
     FileSystem& files;
@@ -52,29 +49,30 @@ struct Form1Platform {
     // Monotonic: the playback's waits and the wait for a new pack count on it.
     SecondsClock& secondsClock;
     Pointer& pointer;
-    PeriodicTimer& TimerRepet;
+    PeriodicTimer& repeatTimer;
     PopupMenuHost& menuHost;
     TrayShell& trayShell;
     CountdownWindow& countdownWindow;
-    PeriodicTimer& Timer1;
+    PeriodicTimer& countdownTimer;
     KeyboardHookSystem& keyboardHook;
     // Adds the tray icon again while the shell has not taken it.
     PeriodicTimer& iconRetryTimer;
-    IconHandle img0;  // stopped look
-    IconHandle img1;  // running look
+    IconHandle stoppedIcon;
+    IconHandle runningIcon;
 };
 
-class Form1 {
+class RunController {
 public:
-    explicit Form1(const Form1Platform& platform);
+    explicit RunController(const RunControllerPlatform& platform);
 
     // Start-up; false when the program is to end (the main window was unloaded).
     bool Load();
-    // 0 starts or stops a run, 2 closes the program; nothing once the main window is unloaded.
-    void mnTray_Click(std::int16_t mnIndex);
-    void TimerRepet_Timer();
-    // The tray callback, as a mouse move at x, y twips over the main window.
-    void Form_MouseMove(float x, float y);
+    // Nothing once the main window is unloaded.
+    void OnMenuItem(MenuItem item);
+    void OnRepeatTimer();
+    void OnCountdownTimer() { countdown_.OnTimer(); }
+    // `mouseMessage`: what the user did on the tray icon, as the shell reports it.
+    void OnTrayNotification(std::uint32_t mouseMessage);
     // Alt+X, posted by the hot key's callback: a stop, never a toggle.
     void StopRequested();
     // The taskbar was re-created: the icon is shown again.
@@ -88,10 +86,10 @@ public:
     const RunState& State() const { return state_; }
     const PackWatch& Watch() const { return watch_; }
     bool TrayIconShown() const { return iconShown_; }
-    const MenuCaptions& menuTray() const { return menuTray_; }
-    const TrayIcon& cTray() const { return cTray_; }
-    Form2& CountdownForm() { return form2_; }
-    SysKeyHook& KeyHook() { return keyHook_; }
+    const MenuCaptions& TrayMenu() const { return trayMenu_; }
+    const TrayIcon& Tray() const { return trayIcon_; }
+    const Countdown& StartCountdown() const { return countdown_; }
+    StopHotKey& HotKey() { return hotKey_; }
 
 private:
     // What a playback asks of the run that started it.
@@ -117,13 +115,13 @@ private:
     void ShowTimeout();
     bool RunIsOn(std::uint64_t run) const { return state_.isRunning && currentRun_ == run; }
 
-    Form1Platform platform_;
+    RunControllerPlatform platform_;
     RunState state_;
     PackWatch watch_;
-    MenuCaptions menuTray_;
-    TrayIcon cTray_;
-    Form2 form2_;
-    SysKeyHook keyHook_;
+    MenuCaptions trayMenu_;
+    TrayIcon trayIcon_;
+    Countdown countdown_;
+    StopHotKey hotKey_;
     HeldButtonTracker buttons_;
     PumpingWaits waits_;
     // Each Start begins a new run; a playback stays bound to the run that started it.

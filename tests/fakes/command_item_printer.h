@@ -8,7 +8,8 @@
 namespace kursomat {
 
 inline void PrintTo(const CommandItem& item, std::ostream* out) {
-    *out << "(" << static_cast<std::int32_t>(item.code) << ", " << item.x << ", " << item.y << ", " << item.time << ")";
+    *out << "(" << static_cast<std::int32_t>(item.code) << ", " << item.x << ", " << item.y << ", "
+         << item.time << ")";
 }
 
 }  // namespace kursomat

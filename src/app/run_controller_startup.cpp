@@ -2,43 +2,43 @@
 #include <optional>
 #include <string>
 
-#include "app/form1.h"
-#include "app/messages.h"
-#include "app/settings.h"
+#include "app/run_controller.h"
+#include "script/settings.h"
+#include "shell/user_texts.h"
 
 namespace kursomat {
 
-bool Form1::Load() {
+bool RunController::Load() {
     if (platform_.singleInstance.AnotherCopyRunning()) {
         Unload();
         return false;
     }
-    cTray_.hwnd = platform_.window.Handle();
-    cTray_.Icon = platform_.img0;
-    cTray_.ToolTipText = kTipStopped;
+    trayIcon_.owner = platform_.window.Handle();
+    trayIcon_.picture = platform_.stoppedIcon;
+    trayIcon_.tip = texts::kTipStopped;
     platform_.window.Hide();
     platform_.pump.PumpMessages();
 
     FileSystem& files = platform_.files;
     const std::filesystem::path folder = files.ProgramFolder();
     const std::filesystem::path settingsPath = folder / std::filesystem::path(kSettingsFileName);
-    if (!files.FileExists(settingsPath)) return EndStartUp(messages::kSettingsFileMissing);
+    if (!files.FileExists(settingsPath)) return EndStartUp(texts::kSettingsFileMissing);
     if (!files.FileExists(folder / std::filesystem::path(kPackFileName))) {
-        return EndStartUp(messages::kPackFileMissing);
+        return EndStartUp(texts::kPackFileMissing);
     }
     // A file that cannot be read counts as empty, and so is rejected below.
     const std::string bytes = files.ReadWholeFile(settingsPath).value_or("");
     const Settings settings = ParseSettings(platform_.codePage.Decode(bytes));
     state_.repeatSeconds = settings.repeatSeconds;
     state_.waitSeconds = settings.waitSeconds;
-    if (!settings.Accepted()) return EndStartUp(messages::kSettingsUnreadable);
+    if (!settings.Accepted()) return EndStartUp(texts::kSettingsUnreadable);
 
     iconWanted_ = true;
-    SetIconShown(cTray_.Add());
+    SetIconShown(trayIcon_.Add());
     return true;
 }
 
-bool Form1::EndStartUp(std::u16string_view message) {
+bool RunController::EndStartUp(std::u16string_view message) {
     platform_.messageBoxes.ShowError(message);
     Unload();
     return false;

@@ -1,0 +1,141 @@
+#include "app/run_controller.h"
+
+#include <optional>
+#include <string>
+
+#include "app/repeat_period.h"
+#include "shell/tray_notification.h"
+#include "shell/user_texts.h"
+
+namespace kursomat {
+
+RunController::RunController(const RunControllerPlatform& platform)
+    : platform_(platform),
+      trayMenu_{std::u16string(texts::kMenuStart), std::u16string(texts::kMenuSeparator),
+                std::u16string(texts::kMenuClose)},
+      trayIcon_(platform.trayShell),
+      countdown_(platform.countdownWindow, platform.countdownTimer),
+      hotKey_(platform.keyboardHook),
+      buttons_(platform.pointer),
+      waits_(platform.secondsClock, platform.pump) {}
+
+void RunController::OnMenuItem(MenuItem item) {
+    if (unloaded_) return;
+    switch (item) {
+        case MenuItem::StartStop:
+            if (state_.isRunning) {
+                Stop();
+            } else {
+                Start();
+            }
+            break;
+        case MenuItem::Close:
+            Close();
+            break;
+        case MenuItem::Separator:
+            break;
+    }
+}
+
+void RunController::Start() {
+    ShowLook({texts::kTipRunning, platform_.runningIcon, texts::kMenuStop});
+    state_.isRunning = true;
+    const std::uint64_t run = ++currentRun_;
+    hotKey_.Install(platform_.window.Handle());
+    countdown_.Show();
+    // A Stop (or a Stop and a new Start) while the countdown or the first tick ran has already
+    // settled the timer; a tick or an armed timer for a run that is over would only undo that.
+    if (!RunIsOn(run)) return;
+    watch_.RunStarts(platform_.secondsClock.Seconds());
+    Tick();
+    if (!RunIsOn(run)) return;
+    platform_.repeatTimer.SetInterval(RepeatIntervalMilliseconds(state_.repeatSeconds));
+}
+
+void RunController::Stop() {
+    ShowLook({texts::kTipStopped, platform_.stoppedIcon, texts::kMenuStart});
+    state_.isRunning = false;
+    watch_.RunStops();
+    platform_.repeatTimer.SetInterval(0);
+    countdown_.Close();
+    hotKey_.Remove();
+    // A drag may span packs within a run, never beyond it.
+    buttons_.ReleaseHeld();
+}
+
+void RunController::Close() {
+    if (state_.isRunning) Stop();
+    Unload();
+    platform_.pump.PumpMessages();
+}
+
+void RunController::Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    platform_.iconRetryTimer.SetInterval(0);
+    if (iconWanted_) trayIcon_.Delete();
+    iconWanted_ = false;
+    iconShown_ = false;
+    hotKey_.MainWindowGone();
+    platform_.window.Unload();
+}
+
+void RunController::ShowLook(const Look& look) {
+    trayIcon_.tip = look.tip;
+    trayIcon_.picture = look.icon;
+    ShowIcon();
+    trayMenu_[IndexOf(MenuItem::StartStop)] = look.caption;
+}
+
+void RunController::ShowIcon() {
+    const bool added = trayIcon_.Add();
+    const bool modified = trayIcon_.Modify();
+    SetIconShown(added || modified);
+}
+
+void RunController::SetIconShown(bool shown) {
+    iconShown_ = shown;
+    // Without its icon the user could neither stop nor close the program: keep trying.
+    platform_.iconRetryTimer.SetInterval(shown || !iconWanted_ ? 0 : kIconRetryMilliseconds);
+}
+
+void RunController::OnTrayNotification(std::uint32_t mouseMessage) {
+    if (unloaded_) return;
+    switch (TrayActionFor(mouseMessage)) {
+        case TrayAction::StartOrStop:
+            OnMenuItem(MenuItem::StartStop);
+            break;
+        case TrayAction::OpenMenu:
+            OpenTrayMenu();
+            break;
+        case TrayAction::None:
+            break;
+    }
+}
+
+void RunController::OpenTrayMenu() {
+    const std::optional<int> chosen =
+        trayIcon_.ShowMenu(platform_.menuHost, trayMenu_, kMenuRightButton,
+                           static_cast<int>(IndexOf(MenuItem::StartStop)));
+    if (chosen && *chosen >= 0 && *chosen < static_cast<int>(trayMenu_.size())) {
+        OnMenuItem(static_cast<MenuItem>(*chosen));
+    }
+}
+
+void RunController::StopRequested() {
+    if (!unloaded_ && state_.isRunning) Stop();
+}
+
+void RunController::TaskbarCreated() {
+    if (iconWanted_) ShowIcon();
+}
+
+void RunController::RetryTrayIcon() {
+    if (!iconWanted_ || iconShown_) {
+        platform_.iconRetryTimer.SetInterval(0);
+        return;
+    }
+    ShowIcon();
+}
+
+}  // namespace kursomat

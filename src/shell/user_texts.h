@@ -1,0 +1,28 @@
+#pragma once
+// Every text the user sees: the messages, the tray's tips and menu, the countdown's labels.
+
+#include <string_view>
+
+namespace kursomat::texts {
+
+inline constexpr std::u16string_view kTitle = u"Курсомат";
+
+inline constexpr std::u16string_view kSettingsFileMissing = u"Не обнаружен файл с настройками.";
+inline constexpr std::u16string_view kPackFileMissing = u"Не обнаружен файл data.xml.";
+inline constexpr std::u16string_view kSettingsUnreadable = u"Не обнаружены данные в файле INI.txt.";
+inline constexpr std::u16string_view kPackTimeout = u"Вышло время ожидания нового файла data.xml.";
+
+inline constexpr std::u16string_view kTipStopped = u"Курсомат (Стоп)";
+inline constexpr std::u16string_view kTipRunning = u"Курсомат (Работает)";
+
+inline constexpr std::u16string_view kMenuStart = u"Старт";
+inline constexpr std::u16string_view kMenuStop = u"Стоп";
+inline constexpr std::u16string_view kMenuClose = u"Закрыть";
+inline constexpr std::u16string_view kMenuSeparator = u"-";
+
+inline constexpr std::u16string_view kCountdownTitle = u"Сейчас начнется симуляция мыши...";
+inline constexpr std::u16string_view kCountdownLead = u"До начала осталось:";
+inline constexpr std::u16string_view kCountdownFirst = u"5";
+inline constexpr std::u16string_view kCountdownUnit = u"с";
+
+}  // namespace kursomat::texts

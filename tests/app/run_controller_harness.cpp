@@ -1,0 +1,89 @@
+#include "run_controller_harness.h"
+
+#include <gtest/gtest.h>
+
+namespace kursomat::test {
+namespace {
+
+// The mouse messages as the system numbers them.
+constexpr std::uint32_t kLeftDoubleClick = 0x203;
+constexpr std::uint32_t kRightButtonUp = 0x205;
+// Ten seconds of the countdown: it ends itself after five.
+constexpr int kCountdownSecondsAtMost = 10;
+
+std::string LookOf(const IconRecord& record) {
+    if (record.picture == RunControllerHarness::kStoppedIcon &&
+        record.tip == TipField(texts::kTipStopped)) {
+        return "stopped";
+    }
+    if (record.picture == RunControllerHarness::kRunningIcon &&
+        record.tip == TipField(texts::kTipRunning)) {
+        return "running";
+    }
+    return "mixed";
+}
+
+}  // namespace
+
+std::string Pack(std::string_view id, std::initializer_list<std::string_view> lines) {
+    std::string text = "<pack id=\"" + std::string(id) + "\">\r\n";
+    for (const std::string_view line : lines) text += std::string(line) + "\r\n";
+    return text + "</pack>\r\n";
+}
+
+RunControllerHarness::RunControllerHarness()
+    : controller(RunControllerPlatform{
+          .window = window,
+          .singleInstance = singleInstance,
+          .files = files,
+          .codePage = SingleByteCodePage::Windows1251(),
+          .messageBoxes = messageBoxes,
+          .pump = pump,
+          .secondsClock = clock,
+          .pointer = pointer,
+          .repeatTimer = repeatTimer,
+          .menuHost = menuHost,
+          .trayShell = trayShell,
+          .countdownWindow = countdownWindow,
+          .countdownTimer = countdownTimer,
+          .keyboardHook = keyboardHook,
+          .iconRetryTimer = iconRetryTimer,
+          .stoppedIcon = kStoppedIcon,
+          .runningIcon = kRunningIcon,
+      }) {
+    trayShell.describeLook = LookOf;
+    countdownWindow.maxSeconds = kCountdownSecondsAtMost;
+    countdownWindow.onSecond = [this](int second) {
+        controller.OnCountdownTimer();
+        if (second == kCountdownSecondsAtMost) {
+            EXPECT_FALSE(countdownWindow.exists) << "the countdown never closed";
+        }
+    };
+}
+
+void RunControllerHarness::LoadWith(std::string_view settings) {
+    files.Put(kSettingsFileName, std::string(settings));
+    if (!files.Has(kPackFileName)) WritePack(Pack("0"));
+    ASSERT_TRUE(controller.Load());
+    journal.clear();
+}
+
+void RunControllerHarness::DoubleClick() {
+    controller.OnTrayNotification(kLeftDoubleClick);
+}
+
+void RunControllerHarness::RightClickAndChoose(std::optional<int> item) {
+    menuHost.choice = item;
+    controller.OnTrayNotification(kRightButtonUp);
+}
+
+std::string RunControllerHarness::StateLine() const {
+    const bool running = controller.State().isRunning;
+    const std::u16string& caption = controller.TrayMenu().at(IndexOf(MenuItem::StartStop));
+    const std::string captionName = caption == texts::kMenuStop    ? "Stop"
+                                    : caption == texts::kMenuStart ? "Start"
+                                                                   : "other";
+    return std::string("state ") + (running ? "running" : "stopped") + ", caption " + captionName;
+}
+
+}  // namespace kursomat::test

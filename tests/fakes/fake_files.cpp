@@ -1,0 +1,28 @@
+#include "fake_files.h"
+
+#include <new>
+
+namespace kursomat::test {
+
+bool FakeFiles::FileExists(const std::filesystem::path& path) {
+    Note(journal_, "exists " + path.filename().string());
+    return files.contains(path);
+}
+
+bool FakeFiles::CreateEmptyIfMissing(const std::filesystem::path& path) {
+    if (files.contains(path)) return false;
+    Note(journal_, "create " + path.filename().string());
+    files[path] = std::string();
+    return true;
+}
+
+std::optional<std::string> FakeFiles::ReadWholeFile(const std::filesystem::path& path) {
+    Note(journal_, "read " + path.filename().string());
+    reads.push_back(path);
+    if (allocationFails) throw std::bad_alloc();
+    const auto found = files.find(path);
+    if (found == files.end()) return std::nullopt;
+    return found->second;
+}
+
+}  // namespace kursomat::test

@@ -1,0 +1,46 @@
+#pragma once
+// Files held in memory by path: missing, present, or present but unreadable (nullopt).
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "journal.h"
+#include "platform/file_system.h"
+
+namespace kursomat::test {
+
+class FakeFiles final : public FileSystem {
+public:
+    FakeFiles() = default;
+    // Journals "exists NAME", "create NAME" and "read NAME" as well.
+    explicit FakeFiles(Journal& journal) : journal_(&journal) {}
+
+    std::filesystem::path ProgramFolder() override { return folder; }
+    bool FileExists(const std::filesystem::path& path) override;
+    bool CreateEmptyIfMissing(const std::filesystem::path& path) override;
+    // Throws std::bad_alloc while `allocationFails`, as a file too large for memory does.
+    std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) override;
+
+    // The file `name` of the program folder.
+    void Put(std::u16string_view name, std::optional<std::string> bytes) {
+        files[folder / std::filesystem::path(name)] = std::move(bytes);
+    }
+    void Remove(std::u16string_view name) { files.erase(folder / std::filesystem::path(name)); }
+    bool Has(std::u16string_view name) const {
+        return files.contains(folder / std::filesystem::path(name));
+    }
+
+    std::filesystem::path folder{"program"};
+    std::map<std::filesystem::path, std::optional<std::string>> files;
+    bool allocationFails = false;
+    std::vector<std::filesystem::path> reads;
+
+private:
+    Journal* journal_ = nullptr;
+};
+
+}  // namespace kursomat::test
