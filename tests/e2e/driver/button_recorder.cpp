@@ -3,13 +3,12 @@
 #include <optional>
 
 #include "injected_input_marker.h"
-#include "wait_until.h"
 
 namespace kursomat::e2e {
 namespace {
 
 // The hook procedure has no context argument; it runs on the thread that set the hook.
-thread_local ButtonRecorder* recorderOfThisThread = nullptr;
+thread_local EventRecorder<ButtonEvent>* recordOfThisThread = nullptr;
 
 std::optional<ButtonAction> ActionOf(WPARAM message) {
     switch (message) {
@@ -27,11 +26,11 @@ std::optional<ButtonAction> ActionOf(WPARAM message) {
 }
 
 LRESULT CALLBACK MouseProc(int code, WPARAM message, LPARAM lParam) {
-    if (code == HC_ACTION && recorderOfThisThread != nullptr) {
+    if (code == HC_ACTION && recordOfThisThread != nullptr) {
         const auto* event = reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
         const std::optional<ButtonAction> action = ActionOf(message);
         if (action && event->dwExtraInfo != kDriverInputMarker) {
-            recorderOfThisThread->Record(ButtonEvent{*action, FromPoint(event->pt)});
+            recordOfThisThread->Record(ButtonEvent{*action, FromPoint(event->pt)});
         }
     }
     return CallNextHookEx(nullptr, code, message, lParam);
@@ -69,28 +68,14 @@ std::vector<ButtonEvent> LeftClicksAt(std::initializer_list<ScreenPoint> places)
 ButtonRecorder::ButtonRecorder()
     : thread_(
           [this] {
-              recorderOfThisThread = this;
+              recordOfThisThread = &events_;
               hook_ = SetWindowsHookExW(WH_MOUSE_LL, &MouseProc, GetModuleHandleW(nullptr), 0);
           },
           [this] {
               UnhookWindowsHookEx(hook_);
-              recorderOfThisThread = nullptr;
+              recordOfThisThread = nullptr;
           }) {}
 
 ButtonRecorder::~ButtonRecorder() = default;
-
-std::vector<ButtonEvent> ButtonRecorder::Events() const {
-    const std::lock_guard lock(mutex_);
-    return events_;
-}
-
-bool ButtonRecorder::WaitForCount(std::size_t count, std::chrono::milliseconds timeout) const {
-    return WaitUntil([&] { return Events().size() >= count; }, timeout);
-}
-
-void ButtonRecorder::Record(ButtonEvent event) {
-    const std::lock_guard lock(mutex_);
-    events_.push_back(event);
-}
 
 }  // namespace kursomat::e2e

@@ -5,11 +5,12 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstddef>
 #include <initializer_list>
-#include <mutex>
 #include <ostream>
 #include <vector>
 
+#include "event_recorder.h"
 #include "message_loop_thread.h"
 #include "screen_point.h"
 
@@ -35,15 +36,14 @@ public:
     ButtonRecorder(const ButtonRecorder&) = delete;
     ButtonRecorder& operator=(const ButtonRecorder&) = delete;
 
-    std::vector<ButtonEvent> Events() const;
+    std::vector<ButtonEvent> Events() const { return events_.Events(); }
     // True once at least `count` events were recorded, false after `timeout`.
-    bool WaitForCount(std::size_t count, std::chrono::milliseconds timeout) const;
-    // Called on the hook's thread.
-    void Record(ButtonEvent event);
+    bool WaitForCount(std::size_t count, std::chrono::milliseconds timeout) const {
+        return events_.WaitForCount(count, timeout);
+    }
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<ButtonEvent> events_;
+    EventRecorder<ButtonEvent> events_;
     HHOOK hook_ = nullptr;
     MessageLoopThread thread_;
 };

@@ -1,6 +1,5 @@
 #include "focus_window.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "platform/win32/window_proc_thunk.h"
@@ -75,24 +74,9 @@ bool FocusWindow::TakeFocus(std::chrono::milliseconds timeout) const {
         timeout);
 }
 
-std::vector<KeyMessage> FocusWindow::Keys() const {
-    const std::lock_guard lock(mutex_);
-    return keys_;
-}
-
-bool FocusWindow::WaitForKey(KeyMessage key, std::chrono::milliseconds timeout) const {
-    return WaitUntil(
-        [&] {
-            const std::vector<KeyMessage> keys = Keys();
-            return std::find(keys.begin(), keys.end(), key) != keys.end();
-        },
-        timeout);
-}
-
 LRESULT FocusWindow::WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (const std::optional<KeyKind> kind = KindOf(message)) {
-        const std::lock_guard lock(mutex_);
-        keys_.push_back(KeyMessage{*kind, wParam});
+        keys_.Record(KeyMessage{*kind, wParam});
         // Not handed on: Alt alone would enter the window's menu mode.
         return 0;
     }

@@ -5,10 +5,10 @@
 #include <windows.h>
 
 #include <chrono>
-#include <mutex>
 #include <ostream>
 #include <vector>
 
+#include "event_recorder.h"
 #include "message_loop_thread.h"
 #include "screen_point.h"
 
@@ -36,15 +36,16 @@ public:
 
     // Brings the window to the front with the focus; true once it is the foreground window.
     bool TakeFocus(std::chrono::milliseconds timeout) const;
-    std::vector<KeyMessage> Keys() const;
+    std::vector<KeyMessage> Keys() const { return keys_.Events(); }
     // True once `key` has arrived, false after `timeout`.
-    bool WaitForKey(KeyMessage key, std::chrono::milliseconds timeout) const;
+    bool WaitForKey(KeyMessage key, std::chrono::milliseconds timeout) const {
+        return keys_.WaitFor(key, timeout);
+    }
 
     LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<KeyMessage> keys_;
+    EventRecorder<KeyMessage> keys_;
     HWND window_ = nullptr;
     MessageLoopThread thread_;
 };

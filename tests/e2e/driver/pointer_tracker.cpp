@@ -2,10 +2,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
-
-#include "wait_until.h"
-
 namespace kursomat::e2e {
 namespace {
 
@@ -24,31 +20,14 @@ PointerTracker::~PointerTracker() {
     thread_.join();
 }
 
-std::vector<ScreenPoint> PointerTracker::Path() const {
-    const std::lock_guard lock(mutex_);
-    return path_;
-}
-
-ScreenPoint PointerTracker::Latest() const {
-    const std::lock_guard lock(mutex_);
-    return path_.back();
-}
-
-bool PointerTracker::WaitForVisit(ScreenPoint point, std::chrono::milliseconds timeout) const {
-    return WaitUntil(
-        [&] {
-            const std::lock_guard lock(mutex_);
-            return std::find(path_.begin(), path_.end(), point) != path_.end();
-        },
-        timeout);
-}
-
 void PointerTracker::Follow() {
+    // This thread is the path's only writer, so the last position it recorded is the path's last.
+    ScreenPoint last = path_.Latest();
     while (!stop_) {
         const ScreenPoint position = CurrentPosition();
-        {
-            const std::lock_guard lock(mutex_);
-            if (position != path_.back()) path_.push_back(position);
+        if (position != last) {
+            path_.Record(position);
+            last = position;
         }
         Sleep(1);
     }

@@ -4,10 +4,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <mutex>
 #include <thread>
 #include <vector>
 
+#include "event_recorder.h"
 #include "screen_point.h"
 
 namespace kursomat::e2e {
@@ -20,16 +20,17 @@ public:
     PointerTracker& operator=(const PointerTracker&) = delete;
 
     // The positions seen, the one at construction first.
-    std::vector<ScreenPoint> Path() const;
-    ScreenPoint Latest() const;
+    std::vector<ScreenPoint> Path() const { return path_.Events(); }
+    ScreenPoint Latest() const { return path_.Latest(); }
     // True once the pointer has been at `point`, false after `timeout`.
-    bool WaitForVisit(ScreenPoint point, std::chrono::milliseconds timeout) const;
+    bool WaitForVisit(ScreenPoint point, std::chrono::milliseconds timeout) const {
+        return path_.WaitFor(point, timeout);
+    }
 
 private:
     void Follow();
 
-    mutable std::mutex mutex_;
-    std::vector<ScreenPoint> path_;
+    EventRecorder<ScreenPoint> path_;
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };
