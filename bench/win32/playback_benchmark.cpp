@@ -1,11 +1,12 @@
 // How exact and how cheap the playback's waits are on the real Windows build (run under Wine): a
-// glide of several seconds played by PlayCommands with the program's own waits and, in the same
-// run, with a reference wait that spins. For each: every step wait's length measured inside the
-// program, every step seen from outside (the time between pointer moves reaching a window of a
-// second thread), the glide's whole length, and the processor time of the program and of the
-// Wine server. The glides are played in rounds, each kind in turn, so that a change in the
-// machine's load falls on both kinds alike; the figures pool every round. Options: --seconds=S
-// (the glide, default 5), --rounds=N (default 3), --wineserver-pid=PID.
+// glide of several seconds played by PlayCommands with the program's own waits on each of the
+// pump's two paths and, in the same run, with a reference wait that spins and a floor that sleeps.
+// For each: every step wait's length measured inside the program, every step seen from outside (the
+// time between pointer moves reaching a window of a second thread), the glide's whole length, and
+// the processor time of the program and of the Wine server. The glides are played in rounds, each
+// kind in turn, so that a change in the machine's load falls on every kind alike; the figures pool
+// every round. Options: --seconds=S (the glide, default 5), --rounds=N (default 3),
+// --wineserver-pid=PID.
 
 #include <windows.h>
 
@@ -20,6 +21,7 @@
 #include "error_summary.h"
 #include "platform/win32/desktop_pointer.h"
 #include "platform/win32/performance_clock.h"
+#include "platform/win32/short_sleep.h"
 #include "platform/win32/thread_message_pump.h"
 #include "pointer_observer.h"
 #include "processor_time.h"
@@ -194,16 +196,18 @@ void PrintTable(const std::vector<Measured>& kinds, const Glide& glide, int roun
     }
 }
 
-void PrintGoals(const Measured& pumping, const Measured& busy, const Measured& sleepOnly) {
+void PrintGoals(const Measured& program, bool taken, const Measured& busy,
+                const Measured& sleepOnly) {
     const auto total = [](const QuietRun& run) {
         return run.programProcessor + run.serverProcessor.value_or(0);
     };
-    const double share = total(pumping.quiet) / total(busy.quiet);
+    const double share = total(program.quiet) / total(busy.quiet);
     const double floorShare = total(sleepOnly.quiet) / total(busy.quiet);
-    const ErrorSummary inside = SummarizeErrors(pumping.quiet.stepSeconds, kStepSeconds);
-    const ErrorSummary outside = SummarizeErrors(pumping.outsideStepSeconds, kStepSeconds);
+    const ErrorSummary inside = SummarizeErrors(program.quiet.stepSeconds, kStepSeconds);
+    const ErrorSummary outside = SummarizeErrors(program.outsideStepSeconds, kStepSeconds);
     const ErrorSummary busyOutside = SummarizeErrors(busy.outsideStepSeconds, kStepSeconds);
-    std::printf("\nGoals for the program's waits (pumping):\n");
+    std::printf("\nGoals for the program's waits on the %s path%s:\n", program.name,
+                taken ? " (the one the program takes here)" : "");
     std::printf(
         "  processor time, program and Wine server: %.1f%% of the busy reference's "
         "(at most %.0f%%): %s\n",
@@ -227,10 +231,6 @@ void PrintGoals(const Measured& pumping, const Measured& busy, const Measured& s
         "reference's %.3f ms (no worse): %s\n",
         Milliseconds(outside.percentile99), Milliseconds(busyOutside.percentile99),
         Verdict(outside.percentile99 <= busyOutside.percentile99));
-    if (!pumping.quiet.serverProcessor) {
-        std::printf(
-            "  (no --wineserver-pid, or no /proc: the Wine server's time is not counted)\n");
-    }
 }
 
 }  // namespace
@@ -242,15 +242,18 @@ int main(int argc, char** argv) {
     const Options options = ParseOptions(argc, argv);
     const Glide glide = MakeGlide(options.glideSeconds);
     win32::PerformanceClock clock;
-    win32::ThreadMessagePump pump(clock);
-    PumpingWaits pumping(clock, pump);
-    BusyWaits busy(clock, pump);
+    win32::ThreadMessagePump shortSleepPump(clock, win32::WaitPath::PreciseShortSleep);
+    win32::ThreadMessagePump timerPump(clock, win32::WaitPath::WaitableTimer);
+    PumpingWaits shortSleepWaits(clock, shortSleepPump);
+    PumpingWaits timerWaits(clock, timerPump);
+    BusyWaits busy(clock, timerPump);
     SleepOnlyWaits sleepOnly(clock);
     struct Kind {
         const char* name;
         PlaybackWaits& waits;
     };
-    const Kind kinds[] = {{"pumping", pumping}, {"busy", busy}, {"sleep", sleepOnly}};
+    const Kind kinds[] = {
+        {"short", shortSleepWaits}, {"timer", timerWaits}, {"busy", busy}, {"sleep", sleepOnly}};
     const auto points = static_cast<std::size_t>(glide.move.time / kStepMilliseconds) + 1;
     std::vector<Measured> measured;
     for (const Kind& kind : kinds) {
@@ -277,6 +280,12 @@ int main(int argc, char** argv) {
         }
     }
     PrintTable(measured, glide, options.rounds);
-    PrintGoals(measured[0], measured[1], measured[2]);
+    // As the program chooses its path.
+    const bool shortSleepTaken = win32::ShortSleep(clock).ProvesPrecise();
+    PrintGoals(measured[0], shortSleepTaken, measured[2], measured[3]);
+    PrintGoals(measured[1], !shortSleepTaken, measured[2], measured[3]);
+    if (!measured[0].quiet.serverProcessor) {
+        std::printf("(no --wineserver-pid, or no /proc: the Wine server's time is not counted)\n");
+    }
     return 0;
 }

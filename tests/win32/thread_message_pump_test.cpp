@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <string>
 #include <thread>
 
 #include "platform/win32/performance_clock.h"
@@ -15,7 +16,9 @@ namespace {
 constexpr UINT kProbe = WM_APP + 7;
 constexpr double kLongWait = 30.0;
 
-class ThreadMessagePumpTest : public ::testing::Test {
+// Each test runs on both paths: the waitable timer that Windows takes, and the short sleeps that
+// Wine takes.
+class ThreadMessagePumpTest : public ::testing::TestWithParam<WaitPath> {
 protected:
     void SetUp() override { test::DiscardPendingMessages(); }
     void TearDown() override { test::DiscardPendingMessages(); }
@@ -26,24 +29,70 @@ protected:
     }
 
     PerformanceClock clock_;
-    ThreadMessagePump pump_{clock_};
+    ThreadMessagePump pump_{clock_, GetParam()};
 };
 
-TEST_F(ThreadMessagePumpTest, SleepsOnAWaitableTimer) {
+INSTANTIATE_TEST_SUITE_P(WaitPaths, ThreadMessagePumpTest,
+                         ::testing::Values(WaitPath::WaitableTimer, WaitPath::PreciseShortSleep),
+                         [](const ::testing::TestParamInfo<WaitPath>& path) -> std::string {
+                             return path.param == WaitPath::WaitableTimer ? "WaitableTimer"
+                                                                          : "PreciseShortSleep";
+                         });
+
+TEST_P(ThreadMessagePumpTest, TakesThePathItIsGiven) {
+    EXPECT_EQ(pump_.Path(), GetParam());
+}
+
+// On the short-sleep path too, which falls back to it.
+TEST_P(ThreadMessagePumpTest, SleepsOnAWaitableTimer) {
     EXPECT_TRUE(pump_.HasWaitableTimer());
 }
 
-// Under Wine the last 12 ms are slept apart from the rest and the last 0.5 ms of those read from
-// the clock; the part between returns as if a message came, once. Sleeps shorter than each part,
-// as long as it, a little longer and much longer all end past their end within two calls.
-TEST_F(ThreadMessagePumpTest, SleepsWithoutMessagesEndPastTheirEnd) {
+// The timer path sleeps to the end at once. The short-sleep path sleeps the last 12 ms apart from
+// the rest and reads the clock for the last 0.5 ms of those; the part between returns as if a
+// message came, once. Sleeps shorter than each part, as long as it, a little longer and much
+// longer all end past their end, within one call on the timer path and two on the other.
+TEST_P(ThreadMessagePumpTest, SleepsWithoutMessagesEndPastTheirEnd) {
+    const int calls = GetParam() == WaitPath::WaitableTimer ? 1 : 2;
     for (const double seconds : {0.0, 0.0003, 0.0005, 0.0007, 0.01, 0.012, 0.0135, 0.05}) {
         const double end = clock_.Seconds() + seconds;
         int sleeps = 1;
-        while (pump_.SleepUntilMessageOr(end) && sleeps <= 2) ++sleeps;
-        EXPECT_LE(sleeps, 2) << seconds << " s";
+        while (pump_.SleepUntilMessageOr(end) && sleeps <= calls) ++sleeps;
+        EXPECT_LE(sleeps, calls) << seconds << " s";
         EXPECT_GT(clock_.Seconds(), end) << seconds << " s";
     }
+}
+
+// Moves on by a chosen step at each reading, so that a short sleep seems as late as wanted.
+class SteppingClock final : public SecondsClock {
+public:
+    double Seconds() override {
+        const double now = now_;
+        now_ += step_;
+        return now;
+    }
+    void SetStep(double seconds) { step_ = seconds; }
+
+private:
+    double now_ = 0;
+    double step_ = 0;
+};
+
+// A system timer made coarse after the probe: short sleeps seem to end 10 ms late. One sleep in
+// time starts the run again, so that a busy machine's odd late sleep keeps the path.
+TEST(ThreadMessagePumpFallback, ThreeLateShortSleepsInARowSendTheWaitsToTheTimer) {
+    SteppingClock clock;
+    ThreadMessagePump pump(clock, WaitPath::PreciseShortSleep);
+    // With a step of 20 ms the wait's one short sleep is asked for 9.5 ms and seems to take 20;
+    // with 1 ms for 9.5 ms and seems to take 1.
+    const auto waitWithClockStep = [&](double step) {
+        clock.SetStep(step);
+        pump.SleepUntilMessageOr(clock.Seconds() + step + 0.01);
+    };
+    for (const double step : {0.02, 0.02, 0.001, 0.02, 0.02}) waitWithClockStep(step);
+    EXPECT_EQ(pump.Path(), WaitPath::PreciseShortSleep);
+    waitWithClockStep(0.02);
+    EXPECT_EQ(pump.Path(), WaitPath::WaitableTimer);
 }
 
 TEST(ShortSleepTest, LastsAtLeastItsLength) {
@@ -54,7 +103,7 @@ TEST(ShortSleepTest, LastsAtLeastItsLength) {
     EXPECT_GE(clock.Seconds(), start + 0.001);
 }
 
-TEST_F(ThreadMessagePumpTest, SleepEndsAtOnceForAMessageAlreadyWaiting) {
+TEST_P(ThreadMessagePumpTest, SleepEndsAtOnceForAMessageAlreadyWaiting) {
     const double end = clock_.Seconds() + kLongWait;
     PostThreadMessageW(GetCurrentThreadId(), kProbe, 0, 0);
     EXPECT_TRUE(pump_.SleepUntilMessageOr(end));
@@ -62,7 +111,7 @@ TEST_F(ThreadMessagePumpTest, SleepEndsAtOnceForAMessageAlreadyWaiting) {
     EXPECT_TRUE(ProbeWaiting()) << "the sleep must leave the message to the pump";
 }
 
-TEST_F(ThreadMessagePumpTest, SleepEndsWhenAMessageArrives) {
+TEST_P(ThreadMessagePumpTest, SleepEndsWhenAMessageArrives) {
     const DWORD thread = GetCurrentThreadId();
     const double end = clock_.Seconds() + kLongWait;
     std::thread poster([thread] {
@@ -76,13 +125,13 @@ TEST_F(ThreadMessagePumpTest, SleepEndsWhenAMessageArrives) {
     EXPECT_TRUE(ProbeWaiting());
 }
 
-TEST_F(ThreadMessagePumpTest, SleepWithItsEndPassedReturns) {
+TEST_P(ThreadMessagePumpTest, SleepWithItsEndPassedReturns) {
     PostThreadMessageW(GetCurrentThreadId(), kProbe, 0, 0);
     EXPECT_FALSE(pump_.SleepUntilMessageOr(clock_.Seconds() - 1.0));
     EXPECT_TRUE(ProbeWaiting());
 }
 
-TEST_F(ThreadMessagePumpTest, PumpHandlesEveryPendingMessage) {
+TEST_P(ThreadMessagePumpTest, PumpHandlesEveryPendingMessage) {
     for (int i = 0; i < 3; ++i) PostThreadMessageW(GetCurrentThreadId(), kProbe, 0, 0);
     pump_.PumpMessages();
     MSG message{};
@@ -90,7 +139,7 @@ TEST_F(ThreadMessagePumpTest, PumpHandlesEveryPendingMessage) {
 }
 
 // How the keyboard hook's calls reach the program: another thread sends and waits for the answer.
-TEST_F(ThreadMessagePumpTest, PumpAnswersAMessageSentFromAnotherThread) {
+TEST_P(ThreadMessagePumpTest, PumpAnswersAMessageSentFromAnotherThread) {
     const HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                         GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(window, nullptr);
@@ -107,7 +156,7 @@ TEST_F(ThreadMessagePumpTest, PumpAnswersAMessageSentFromAnotherThread) {
     EXPECT_NE(answered, 0) << "the sender waited in vain";
 }
 
-TEST_F(ThreadMessagePumpTest, PumpLeavesAQuitForTheProgramsLoop) {
+TEST_P(ThreadMessagePumpTest, PumpLeavesAQuitForTheProgramsLoop) {
     PostThreadMessageW(GetCurrentThreadId(), kProbe, 0, 0);
     PostQuitMessage(7);
     pump_.PumpMessages();

@@ -11,6 +11,7 @@
 #include "platform/win32/performance_clock.h"
 #include "platform/win32/program_events.h"
 #include "platform/win32/session_mutex.h"
+#include "platform/win32/short_sleep.h"
 #include "platform/win32/system_code_page.h"
 #include "platform/win32/thread_message_pump.h"
 #include "platform/win32/tray_pictures.h"
@@ -43,7 +44,9 @@ public:
 
 int RunProgram(HINSTANCE instance) {
     PerformanceClock secondsClock;
-    ThreadMessagePump pump(secondsClock);
+    ThreadMessagePump pump(secondsClock, ShortSleep(secondsClock).ProvesPrecise()
+                                             ? WaitPath::PreciseShortSleep
+                                             : WaitPath::WaitableTimer);
     LocalFileSystem files;
     const SingleByteCodePage codePage = SystemCodePage();
     SessionMutex singleInstance;

@@ -17,27 +17,36 @@ constexpr int kLateInARow = 3;
 ShortSleep::ShortSleep(SecondsClock& clock) : clock_(clock) {
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     const FARPROC found = ntdll ? GetProcAddress(ntdll, "NtDelayExecution") : nullptr;
-    if (found == nullptr) return;
     // Through the generic function pointer type, which the compiler lets any other become.
-    delay_ = reinterpret_cast<DelayExecution>(reinterpret_cast<void (*)()>(found));
-    // One sleep that ends in time is enough: a coarse timer never manages one, while a precise
-    // one may be late now and then on a busy machine.
-    for (int probe = 0; probe < kProbes && !precise_; ++probe) {
-        const double start = clock_.Seconds();
-        LARGE_INTEGER interval{};
-        interval.QuadPart = -static_cast<LONGLONG>(kProbeSeconds * 1e7);  // relative, 100 ns
-        delay_(FALSE, &interval);
-        precise_ = clock_.Seconds() - start <= kProbeSeconds + kPreciseWithin;
+    if (found != nullptr) {
+        delay_ = reinterpret_cast<DelayExecution>(reinterpret_cast<void (*)()>(found));
     }
 }
 
+bool ShortSleep::ProvesPrecise() const {
+    if (delay_ == nullptr) return false;
+    // One sleep that ends in time is enough: a coarse timer never manages one, while a precise
+    // one may be late now and then on a busy machine.
+    for (int probe = 0; probe < kProbes; ++probe) {
+        if (MeasuredSleep(kProbeSeconds) <= kProbeSeconds + kPreciseWithin) return true;
+    }
+    return false;
+}
+
 void ShortSleep::For(double seconds) {
+    lateInARow_ = MeasuredSleep(seconds) > seconds + kLate ? lateInARow_ + 1 : 0;
+}
+
+bool ShortSleep::KeepsTime() const {
+    return delay_ != nullptr && lateInARow_ < kLateInARow;
+}
+
+double ShortSleep::MeasuredSleep(double seconds) const {
     const double start = clock_.Seconds();
     LARGE_INTEGER interval{};
-    interval.QuadPart = -static_cast<LONGLONG>(std::ceil(seconds * 1e7));
+    interval.QuadPart = -static_cast<LONGLONG>(std::ceil(seconds * 1e7));  // relative, 100 ns
     delay_(FALSE, &interval);
-    lateInARow_ = clock_.Seconds() - start > seconds + kLate ? lateInARow_ + 1 : 0;
-    if (lateInARow_ >= kLateInARow) precise_ = false;
+    return clock_.Seconds() - start;
 }
 
 }  // namespace kursomat::win32

@@ -1,9 +1,6 @@
 #pragma once
-// Sleeps of a fraction of a millisecond that do not watch the message queue, where the system
-// gives them precisely. Under Wine, ntdll's NtDelayExecution sleeps inside the process to the
-// microsecond, while a wait that watches the queue is woken by the Wine server on whole
-// milliseconds; on Windows the delay follows the system timer's resolution (often 15.6 ms), and
-// the high-resolution waitable timer alone is precise.
+// Sleeps of a fraction of a millisecond that do not watch the message queue: precise under Wine,
+// as coarse as the system timer on Windows. Figures: BENCHMARKS.md, "The two paths of the waits".
 
 #include <windows.h>
 
@@ -13,20 +10,24 @@ namespace kursomat::win32 {
 
 class ShortSleep {
 public:
-    // Tries a few short sleeps: precise when one ends close to its length.
     explicit ShortSleep(SecondsClock& clock);
 
-    bool IsPrecise() const { return precise_; }
-    // Only while IsPrecise(). A run of sleeps that end late (the system's timer resolution was
-    // made coarse since) ends IsPrecise().
+    // Tries a few short sleeps: true when one ends close to its length.
+    bool ProvesPrecise() const;
+    // Only while KeepsTime().
     void For(double seconds);
+    // False where the system lacks the sleep, and after a run of sleeps that ended late: the
+    // system timer's resolution, which another program may keep fine for a while, is coarse again.
+    bool KeepsTime() const;
 
 private:
     using DelayExecution = LONG(WINAPI*)(BOOLEAN alertable, const LARGE_INTEGER* interval);
 
+    // The seconds it took.
+    double MeasuredSleep(double seconds) const;
+
     SecondsClock& clock_;
     DelayExecution delay_ = nullptr;
-    bool precise_ = false;
     int lateInARow_ = 0;
 };
 

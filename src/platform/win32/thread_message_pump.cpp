@@ -17,18 +17,11 @@ UniqueKernelHandle MakeWaitableTimer() {
     return UniqueKernelHandle(timer);
 }
 
-// How long before the end the sleep that watches the queue stops where the short sleep ends the
-// wait. Under Wine such a sleep costs a request to the server, a wake-up by the server's timer
-// (whole milliseconds, a few tenths late as a rule) and often one more wake-up by the events
-// the pointer set before it left for the thread: together more processor time than a glide's
-// step can spare. So a step (10 ms) is one short sleep and one pump at its end, and only longer
-// waits watch the queue until this much before their end; a message waits at most this long.
+// On the short-sleep path the sleep that watches the queue stops this long before the end, so a
+// step (10 ms) does without it. Why: BENCHMARKS.md, "The two paths of the waits".
 constexpr double kUnwatchedSeconds = 0.012;
-// How long before the end the short sleep stops: it wakes about 0.1 ms late as a rule under Wine
-// (the Linux timer slack, then the wake-up), and the pump that follows looks at the queue, one
-// more request to the server, which takes 0.15 to 0.25 ms after a sleep. That look also wakes
-// the Wine server just before the pointer set that follows the wait, which is then as quick as
-// after a busy wait. The clock is read for whatever is left.
+// How long before the end the short sleep stops, the clock read for the rest: room for the
+// sleep's lateness and the look at the queue after it. Figures: BENCHMARKS.md, as above.
 constexpr double kReadClockSeconds = 0.0005;
 
 DWORD WholeMillisecondsAbove(double seconds) {
@@ -37,8 +30,12 @@ DWORD WholeMillisecondsAbove(double seconds) {
 
 }  // namespace
 
-ThreadMessagePump::ThreadMessagePump(SecondsClock& clock)
-    : clock_(clock), timer_(MakeWaitableTimer()), shortSleep_(clock) {}
+ThreadMessagePump::ThreadMessagePump(SecondsClock& clock, WaitPath path)
+    : clock_(clock), path_(path), timer_(MakeWaitableTimer()), shortSleep_(clock) {}
+
+WaitPath ThreadMessagePump::Path() const {
+    return shortSleep_.KeepsTime() ? path_ : WaitPath::WaitableTimer;
+}
 
 void ThreadMessagePump::PumpMessages() {
     // The sleep's own call with no time looks at the queue: under Wine it asks the server less
@@ -58,7 +55,7 @@ void ThreadMessagePump::PumpMessages() {
 bool ThreadMessagePump::SleepUntilMessageOr(double endSeconds) {
     for (double left = endSeconds - clock_.Seconds(); left >= 0.0;
          left = endSeconds - clock_.Seconds()) {
-        if (!shortSleep_.IsPrecise()) {
+        if (Path() == WaitPath::WaitableTimer) {
             if (SleepOnce(left)) return true;
         } else if (left <= kReadClockSeconds) {
             ReadClockPast(endSeconds);

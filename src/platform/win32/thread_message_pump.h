@@ -7,22 +7,30 @@
 
 namespace kursomat::win32 {
 
-// The user-interface thread's queue. Sleeps on a high-resolution waitable timer where the system
-// offers one, so that 10 ms steps stay close to 10 ms without a finer system timer resolution.
-// Where a short sleep is precise (Wine, whose server wakes waits that watch the queue on whole
-// milliseconds and at a cost a glide's step cannot spare), the sleep that watches the queue
-// stops 12 ms before the end, on its time-out alone, so a step does without it; a short sleep
-// that does not watch the queue takes the wait to half a millisecond before the end and returns
-// as if woken, so that the caller pumps; the clock is read for the rest.
+// How the waits sleep. The composition root takes PreciseShortSleep where
+// ShortSleep::ProvesPrecise(), and WaitableTimer elsewhere.
+enum class WaitPath {
+    // Windows: the high-resolution waitable timer, precise by itself.
+    WaitableTimer,
+    // Wine: short sleeps that do not watch the queue, then the clock read to the end, since a
+    // sleep that watches the queue is coarse there and costly.
+    PreciseShortSleep,
+};
+
+// The user-interface thread's queue. Why each path sleeps as it does, with the figures:
+// BENCHMARKS.md, "The two paths of the waits".
 class ThreadMessagePump final : public MessagePump {
 public:
-    explicit ThreadMessagePump(SecondsClock& clock);
+    // A run of late short sleeps sends PreciseShortSleep to the timer for good.
+    ThreadMessagePump(SecondsClock& clock, WaitPath path);
 
     // A WM_QUIT found here is posted again, so that the loop that owns the program sees it.
     void PumpMessages() override;
     bool SleepUntilMessageOr(double endSeconds) override;
 
     bool HasWaitableTimer() const { return timer_ != nullptr; }
+    // The path taken now.
+    WaitPath Path() const;
 
 private:
     // Each true when a message came in. SleepOnce sleeps `seconds` on the timer where there is
@@ -34,6 +42,7 @@ private:
     void ReadClockPast(double endSeconds);
 
     SecondsClock& clock_;
+    WaitPath path_;
     UniqueKernelHandle timer_;
     ShortSleep shortSleep_;
 };
