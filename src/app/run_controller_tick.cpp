@@ -11,14 +11,17 @@ namespace kursomat {
 
 class RunController::RunPlayback final : public PlaybackRun {
 public:
-    RunPlayback(const RunController& form, std::uint64_t run) : form_(form), run_(run) {}
+    RunPlayback(const RunController& controller, std::uint64_t run)
+        : controller_(controller), run_(run) {}
 
-    bool IsRunning() const override { return form_.RunIsOn(run_); }
+    bool IsRunning() const override { return controller_.RunIsOn(run_); }
     // A Stop lets the playback finish its command; a new run or the program's end does not.
-    bool MayAct() const override { return !form_.unloaded_ && form_.currentRun_ == run_; }
+    bool MayAct() const override {
+        return !controller_.unloaded_ && controller_.currentRun_ == run_;
+    }
 
 private:
-    const RunController& form_;
+    const RunController& controller_;
     std::uint64_t run_;
 };
 
@@ -54,15 +57,15 @@ void RunController::OnRepeatTimer() {
 void RunController::Tick() {
     const TickInProgress inProgress(runWithTickOpen_, currentRun_);
     if (!state_.isRunning) {
-        platform_.repeatTimer.SetInterval(0);
+        platcontroller_.repeatTimer.SetInterval(0);
         return;
     }
-    const PackFileReading reading =
-        ReadPackText(platform_.files, platform_.files.ProgramFolder(), platform_.codePage);
+    const PackFileReading reading = ReadPackText(
+        platcontroller_.files, platcontroller_.files.ProgramFolder(), platcontroller_.codePage);
     // A run whose timer stays disarmed has this tick only.
     const bool onlyTick = RepeatIntervalMilliseconds(state_.repeatSeconds) == 0;
-    const TickDecision decision =
-        watch_.Decide(reading, platform_.secondsClock.Seconds(), state_.waitSeconds, onlyTick);
+    const TickDecision decision = watch_.Decide(reading, platcontroller_.secondsClock.Seconds(),
+                                                state_.waitSeconds, onlyTick);
     if (decision.pack == TickDecision::Pack::Taken) {
         Play(decision.commands);
     } else if (decision.timedOut) {
@@ -80,7 +83,7 @@ void RunController::Play(const std::shared_ptr<const CommandList>& commands) {
 
 void RunController::ShowTimeout() {
     const std::uint64_t run = currentRun_;
-    platform_.messageBoxes.ShowError(texts::kPackTimeout);
+    platcontroller_.messageBoxes.ShowError(texts::kPackTimeout);
     // The user may have stopped, or stopped and started again, while the message was open.
     if (RunIsOn(run)) Stop();
 }
