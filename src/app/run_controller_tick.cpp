@@ -57,14 +57,14 @@ void RunController::OnRepeatTimer() {
 void RunController::Tick() {
     const TickInProgress inProgress(runWithTickOpen_, currentRun_);
     if (!state_.isRunning) {
-        platcontroller_.repeatTimer.SetInterval(0);
+        platform_.repeatTimer.SetInterval(0);
         return;
     }
     const PackFileReading reading = ReadPackText(
-        platcontroller_.files, platcontroller_.files.ProgramFolder(), platcontroller_.codePage);
+        platform_.files, platform_.files.ProgramFolder(), platform_.codePage);
     // A run whose timer stays disarmed has this tick only.
     const bool onlyTick = RepeatIntervalMilliseconds(state_.repeatSeconds) == 0;
-    const TickDecision decision = watch_.Decide(reading, platcontroller_.secondsClock.Seconds(),
+    const TickDecision decision = watch_.Decide(reading, platform_.secondsClock.Seconds(),
                                                 state_.waitSeconds, onlyTick);
     if (decision.pack == TickDecision::Pack::Taken) {
         Play(decision.commands);
@@ -83,7 +83,7 @@ void RunController::Play(const std::shared_ptr<const CommandList>& commands) {
 
 void RunController::ShowTimeout() {
     const std::uint64_t run = currentRun_;
-    platcontroller_.messageBoxes.ShowError(texts::kPackTimeout);
+    platform_.messageBoxes.ShowError(texts::kPackTimeout);
     // The user may have stopped, or stopped and started again, while the message was open.
     if (RunIsOn(run)) Stop();
 }
