@@ -1,10 +1,12 @@
 // kursomat-check: says what the program would make of INI.txt and data.xml, changing nothing.
 
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "binary_streams.h"
+#include "buffered_output.h"
 #include "run_check.h"
 #include "utf8.h"
 
@@ -12,8 +14,9 @@ namespace {
 
 int RunWithArguments(const std::vector<std::string>& args) {
     kursomat::check::UseBinaryStandardStreams();
-    const int exitCode = kursomat::check::RunCheck(args, std::cout, std::cerr);
-    std::cout.flush();
+    kursomat::check::BufferedOutput out(stdout);
+    const int exitCode = kursomat::check::RunCheck(args, out.Stream(), std::cerr);
+    out.Flush();
     return exitCode;
 }
 
