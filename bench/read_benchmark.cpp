@@ -13,6 +13,7 @@
 #include "pack_generator.h"
 #include "ratio_table_reporter.h"
 #include "script/command_file.h"
+#include "script/pack_file_reader.h"
 #include "std_file_system.h"
 
 namespace kursomat::bench {
@@ -59,7 +60,7 @@ void IdleTick(benchmark::State& state) {
     StdFileSystem files(folder);
     for (auto _ : state) {
         const PackFileReading reading =
-            ReadPackText(files, folder, SingleByteCodePage::Windows1251());
+            ReadPackFile(files, folder, SingleByteCodePage::Windows1251());
         benchmark::DoNotOptimize(ReadPackId(reading.text));
     }
     ReportThroughput(state, folder);
@@ -71,7 +72,7 @@ void NewPack(benchmark::State& state) {
     std::size_t commands = 0;
     for (auto _ : state) {
         const PackFileReading reading =
-            ReadPackText(files, folder, SingleByteCodePage::Windows1251());
+            ReadPackFile(files, folder, SingleByteCodePage::Windows1251());
         benchmark::DoNotOptimize(ReadPackId(reading.text));
         commands = ParseCommands(reading.text).size();
         benchmark::DoNotOptimize(commands);

@@ -26,4 +26,20 @@ std::optional<std::string> StdFileSystem::ReadWholeFile(const std::filesystem::p
     return bytes;
 }
 
+std::optional<std::string> StdFileSystem::ReadFileStart(
+    const std::filesystem::path& path,
+    const std::function<bool(std::string_view bytesSoFar)>& enough) {
+    constexpr std::size_t kBlockBytes = 64 * 1024;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes;
+    for (;;) {
+        const std::size_t before = bytes.size();
+        bytes.resize(before + kBlockBytes);
+        in.read(bytes.data() + before, static_cast<std::streamsize>(kBlockBytes));
+        bytes.resize(before + static_cast<std::size_t>(in.gcount()));
+        if (in.gcount() == 0 || enough(bytes)) return bytes;
+    }
+}
+
 }  // namespace kursomat::bench

@@ -13,6 +13,9 @@ public:
     bool FileExists(const std::filesystem::path& path) override;
     bool CreateEmptyIfMissing(const std::filesystem::path& path) override;
     std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) override;
+    std::optional<std::string> ReadFileStart(
+        const std::filesystem::path& path,
+        const std::function<bool(std::string_view bytesSoFar)>& enough) override;
 
 private:
     std::filesystem::path folder_;

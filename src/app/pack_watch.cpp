@@ -20,10 +20,20 @@ std::uint64_t HashOf(std::u16string_view text) {
 TickDecision PackWatch::Decide(const PackFileReading& reading, double nowSeconds, float waitSeconds,
                                bool onlyTick) {
     TickDecision decision;
-    // A file that cannot be read tells nothing: the wait for an unfinished text goes on.
-    if (reading.outcome != PackFileReading::Outcome::Unreadable) {
-        if (reading.outcome == PackFileReading::Outcome::WasMissing) unfinished_.reset();
-        decision = Look(reading.text, nowSeconds, onlyTick);
+    switch (reading.outcome) {
+        case PackFileReading::Outcome::Unreadable:
+            // A file that cannot be read tells nothing: the wait for an unfinished text goes on.
+            break;
+        case PackFileReading::Outcome::KnownId:
+            unfinished_.reset();
+            break;
+        case PackFileReading::Outcome::WasMissing:
+            unfinished_.reset();
+            decision = Look(reading.text, nowSeconds, onlyTick);
+            break;
+        case PackFileReading::Outcome::Read:
+            decision = Look(reading.text, nowSeconds, onlyTick);
+            break;
     }
     if (decision.pack != TickDecision::Pack::Taken) {
         decision.timedOut = TimedOut(nowSeconds, waitSeconds);

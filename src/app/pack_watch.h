@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "script/command_file.h"
+#include "script/pack_file_reader.h"
 
 namespace kursomat {
 

@@ -60,12 +60,14 @@ void RunController::Tick() {
         platform_.repeatTimer.SetInterval(0);
         return;
     }
-    const PackFileReading reading = ReadPackText(
-        platform_.files, platform_.files.ProgramFolder(), platform_.codePage);
+    // Only as far as the id while it is the last one taken: a tick then costs the same whatever
+    // the file's size.
+    const PackFileReading reading = ReadPackFile(platform_.files, platform_.files.ProgramFolder(),
+                                                 platform_.codePage, watch_.LastPackId());
     // A run whose timer stays disarmed has this tick only.
     const bool onlyTick = RepeatIntervalMilliseconds(state_.repeatSeconds) == 0;
-    const TickDecision decision = watch_.Decide(reading, platform_.secondsClock.Seconds(),
-                                                state_.waitSeconds, onlyTick);
+    const TickDecision decision =
+        watch_.Decide(reading, platform_.secondsClock.Seconds(), state_.waitSeconds, onlyTick);
     if (decision.pack == TickDecision::Pack::Taken) {
         Play(decision.commands);
     } else if (decision.timedOut) {

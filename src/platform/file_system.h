@@ -2,8 +2,10 @@
 // Files beside the program, read as raw bytes.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kursomat {
 
@@ -20,6 +22,11 @@ public:
     // another program, access denied). The file is opened sharing read, write and delete, so its
     // writer never fails because of us. A file too large for memory may throw std::bad_alloc.
     virtual std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) = 0;
+    // The file's first bytes, read block by block until `enough` says the bytes so far will do,
+    // or to the end; nullopt as ReadWholeFile. `enough` sees every block as it arrives.
+    virtual std::optional<std::string> ReadFileStart(
+        const std::filesystem::path& path,
+        const std::function<bool(std::string_view bytesSoFar)>& enough) = 0;
 };
 
 }  // namespace kursomat

@@ -1,8 +1,6 @@
 #include "script/command_file.h"
 
 #include <algorithm>
-#include <new>
-#include <stdexcept>
 
 #include "script/text_rules.h"
 #include "script/text_search.h"
@@ -117,22 +115,6 @@ private:
 
 std::u16string DecodePackBytes(std::string_view bytes, const SingleByteCodePage& codePage) {
     return codePage.DecodeReplacing(bytes, codePage.CharOf(kRightQuoteByte), u'"');
-}
-
-PackFileReading ReadPackText(FileSystem& files, const std::filesystem::path& folder,
-                             const SingleByteCodePage& codePage) {
-    const std::filesystem::path path = folder / std::filesystem::path(kPackFileName);
-    if (files.CreateEmptyIfMissing(path)) return {PackFileReading::Outcome::WasMissing, {}};
-    // A file too large for memory is one more file that cannot be read: the program goes on.
-    try {
-        const std::optional<std::string> bytes = files.ReadWholeFile(path);
-        if (!bytes) return {PackFileReading::Outcome::Unreadable, {}};
-        return {PackFileReading::Outcome::Read, DecodePackBytes(*bytes, codePage)};
-    } catch (const std::bad_alloc&) {
-        return {PackFileReading::Outcome::Unreadable, {}};
-    } catch (const std::length_error&) {
-        return {PackFileReading::Outcome::Unreadable, {}};
-    }
 }
 
 std::optional<std::int32_t> ReadPackId(std::u16string_view text) {

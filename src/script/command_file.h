@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file_system.h"
 #include "script/code_page.h"
 
 namespace kursomat {
@@ -47,23 +46,8 @@ struct ParsedLine {
     LineFault fault = LineFault::None;
 };
 
-// What one reading of data.xml gave.
-struct PackFileReading {
-    enum class Outcome {
-        Read,        // `text` holds the file
-        WasMissing,  // the file was missing and has been created empty; `text` is empty
-        Unreadable,  // held by its writer, access denied, or too large to hold in memory
-    };
-    Outcome outcome = Outcome::Read;
-    std::u16string text;
-};
-
-// Reads data.xml from `folder` whole, creating it empty when missing, and turns byte 148 (the
-// right double quotation mark) into a straight quote.
-PackFileReading ReadPackText(FileSystem& files, const std::filesystem::path& folder,
-                             const SingleByteCodePage& codePage);
-
-// The text as ReadPackText makes it of the file's bytes.
+// The text the program reads of the file's bytes: one character per byte, and byte 148 (the
+// right double quotation mark) a straight quote.
 std::u16string DecodePackBytes(std::string_view bytes, const SingleByteCodePage& codePage);
 
 // The leading number between the first "<pack id=\"" and the next "\">"; 0 without one.

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::StartStop); },
             {"tray add running", "tray modify running", "hook set", "countdown shown",
-             "countdown closed", "read data.xml", "timer 500"},
+             "countdown closed", "read data.xml start", "read data.xml", "timer 500"},
             true},
         TransitionCase{
             "Stop", true,
@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         TransitionCase{"TickWhileRunning",
                        true,
                        [](RunControllerHarness& h) { h.controller.OnRepeatTimer(); },
-                       {"read data.xml"},
+                       // The id is the last one played: the rest of the file is not read.
+                       {"read data.xml start"},
                        true},
         TransitionCase{"TickWhileStopped",
                        false,

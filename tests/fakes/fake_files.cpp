@@ -25,4 +25,22 @@ std::optional<std::string> FakeFiles::ReadWholeFile(const std::filesystem::path&
     return found->second;
 }
 
+std::optional<std::string> FakeFiles::ReadFileStart(
+    const std::filesystem::path& path,
+    const std::function<bool(std::string_view bytesSoFar)>& enough) {
+    Note(journal_, "read " + path.filename().string() + " start");
+    reads.push_back(path);
+    if (allocationFails) throw std::bad_alloc();
+    const auto found = files.find(path);
+    if (found == files.end() || !found->second) return std::nullopt;
+    const std::string& whole = *found->second;
+    std::string bytes;
+    for (std::size_t at = 0; at < whole.size(); at += kBlockBytes) {
+        bytes += whole.substr(at, kBlockBytes);
+        if (enough(bytes)) break;
+    }
+    startBytesRead = bytes.size();
+    return bytes;
+}
+
 }  // namespace kursomat::test

@@ -24,6 +24,12 @@ public:
     bool CreateEmptyIfMissing(const std::filesystem::path& path) override;
     // Throws std::bad_alloc while `allocationFails`, as a file too large for memory does.
     std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) override;
+    // Hands the file out in blocks of kBlockBytes, journalled "read NAME start".
+    std::optional<std::string> ReadFileStart(
+        const std::filesystem::path& path,
+        const std::function<bool(std::string_view bytesSoFar)>& enough) override;
+
+    static constexpr std::size_t kBlockBytes = 16;
 
     // The file `name` of the program folder.
     void Put(std::u16string_view name, std::optional<std::string> bytes) {
@@ -38,6 +44,8 @@ public:
     std::map<std::filesystem::path, std::optional<std::string>> files;
     bool allocationFails = false;
     std::vector<std::filesystem::path> reads;
+    // How many bytes the last ReadFileStart handed out.
+    std::size_t startBytesRead = 0;
 
 private:
     Journal* journal_ = nullptr;

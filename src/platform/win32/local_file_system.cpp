@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-#include <array>
+#include <functional>
+#include <string>
 
 #include "platform/win32/scoped_handles.h"
 
@@ -49,20 +50,49 @@ bool LocalFileSystem::CreateEmptyIfMissing(const std::filesystem::path& path) {
     return GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES;
 }
 
-std::optional<std::string> LocalFileSystem::ReadWholeFile(const std::filesystem::path& path) {
-    const UniqueKernelHandle file =
-        OwnFileHandle(CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return std::nullopt;
+namespace {
 
-    std::string bytes;
-    std::array<char, kReadChunk> chunk;
+UniqueKernelHandle OpenForReading(const std::filesystem::path& path) {
+    return OwnFileHandle(CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+// Appends blocks to `bytes` until the file ends or `enough` says stop; false when a read fails.
+bool ReadBlocks(HANDLE file, std::string& bytes,
+                const std::function<bool(std::string_view bytesSoFar)>& enough) {
     for (;;) {
+        const std::size_t before = bytes.size();
+        bytes.resize(before + kReadChunk);
         DWORD read = 0;
-        if (!ReadFile(file.get(), chunk.data(), kReadChunk, &read, nullptr)) return std::nullopt;
-        if (read == 0) return bytes;
-        bytes.append(chunk.data(), read);
+        const BOOL readOk = ReadFile(file, bytes.data() + before, kReadChunk, &read, nullptr);
+        bytes.resize(before + read);
+        if (!readOk) return false;
+        if (read == 0 || enough(bytes)) return true;
     }
+}
+
+}  // namespace
+
+std::optional<std::string> LocalFileSystem::ReadWholeFile(const std::filesystem::path& path) {
+    const UniqueKernelHandle file = OpenForReading(path);
+    if (!file) return std::nullopt;
+    std::string bytes;
+    // Room for the whole file at once, so that its bytes are held once and never copied.
+    if (LARGE_INTEGER size{}; GetFileSizeEx(file.get(), &size) && size.QuadPart > 0) {
+        bytes.reserve(static_cast<std::size_t>(size.QuadPart) + kReadChunk);
+    }
+    if (!ReadBlocks(file.get(), bytes, [](std::string_view) { return false; })) return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> LocalFileSystem::ReadFileStart(
+    const std::filesystem::path& path,
+    const std::function<bool(std::string_view bytesSoFar)>& enough) {
+    const UniqueKernelHandle file = OpenForReading(path);
+    if (!file) return std::nullopt;
+    std::string bytes;
+    if (!ReadBlocks(file.get(), bytes, enough)) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace kursomat::win32

@@ -15,6 +15,9 @@ public:
     bool FileExists(const std::filesystem::path& path) override;
     bool CreateEmptyIfMissing(const std::filesystem::path& path) override;
     std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) override;
+    std::optional<std::string> ReadFileStart(
+        const std::filesystem::path& path,
+        const std::function<bool(std::string_view bytesSoFar)>& enough) override;
 };
 
 }  // namespace kursomat::win32

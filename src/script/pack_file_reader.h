@@ -1,0 +1,33 @@
+#pragma once
+// Reading data.xml for a tick: no further than its id when that id is the one already played,
+// else the whole file in one read, so that the id and the commands come from the same bytes.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/file_system.h"
+#include "script/code_page.h"
+
+namespace kursomat {
+
+struct PackFileReading {
+    enum class Outcome {
+        Read,        // `text` holds the whole file
+        KnownId,     // the file's id is the known one; the rest was not read and `text` is empty
+        WasMissing,  // the file was missing and has been created empty; `text` is empty
+        Unreadable,  // held by its writer, access denied, or too large to hold in memory
+    };
+    Outcome outcome = Outcome::Read;
+    std::u16string text;
+};
+
+// Reads data.xml from `folder`, creating it empty when missing, and turns byte 148 (the right
+// double quotation mark) into a straight quote. A file whose pack id is `knownId` is read only as
+// far as the end of its id.
+PackFileReading ReadPackFile(FileSystem& files, const std::filesystem::path& folder,
+                             const SingleByteCodePage& codePage,
+                             std::optional<std::int32_t> knownId = std::nullopt);
+
+}  // namespace kursomat

@@ -1,0 +1,128 @@
+#include "script/pack_file_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "case_name.h"
+#include "fake_files.h"
+#include "script/code_page.h"
+#include "script/command_file.h"
+
+namespace kursomat::test {
+namespace {
+
+using Outcome = PackFileReading::Outcome;
+
+class PackFileReaderTest : public ::testing::Test {
+protected:
+    PackFileReading ReadPack() {
+        return ReadPackFile(files_, folder_, SingleByteCodePage::Windows1251());
+    }
+
+    const std::filesystem::path folder_ = std::filesystem::path("kursomat") / "bin";
+    const std::filesystem::path packFile_ = folder_ / "data.xml";
+    FakeFiles files_;
+};
+
+TEST_F(PackFileReaderTest, ReadsDataXmlInTheGivenFolder) {
+    files_.files[packFile_] =
+        "<pack id=\x94"
+        "5\x94>";
+    files_.files[std::filesystem::path("kursomat") / "data.xml"] = "<pack id=\"6\">";
+    files_.files[folder_ / "INI.txt"] = "5\r\n60";
+
+    const PackFileReading reading = ReadPack();
+    EXPECT_EQ(reading.outcome, Outcome::Read);
+    EXPECT_EQ(reading.text, u"<pack id=\"5\">");
+    ASSERT_EQ(files_.reads.size(), 1u);
+    EXPECT_EQ(files_.reads[0].parent_path(), folder_);
+    EXPECT_EQ(files_.reads[0].filename(), "data.xml");
+}
+
+TEST_F(PackFileReaderTest, MissingFileIsCreatedEmptyAndReadsEmpty) {
+    const PackFileReading reading = ReadPack();
+    EXPECT_EQ(reading.outcome, Outcome::WasMissing);
+    EXPECT_EQ(reading.text, u"");
+    EXPECT_EQ(files_.files[packFile_], "");
+    // The file it made is an empty file like any other the next time.
+    EXPECT_EQ(ReadPack().outcome, Outcome::Read);
+}
+
+TEST_F(PackFileReaderTest, UnreadableFileGivesNothing) {
+    files_.files[packFile_] = std::nullopt;
+    const PackFileReading reading = ReadPack();
+    EXPECT_EQ(reading.outcome, Outcome::Unreadable);
+    EXPECT_EQ(reading.text, u"");
+}
+
+TEST_F(PackFileReaderTest, FileTooLargeForMemoryIsUnreadable) {
+    files_.files[packFile_] = "<pack id=\"5\">";
+    files_.allocationFails = true;
+    EXPECT_EQ(ReadPack().outcome, Outcome::Unreadable);
+    EXPECT_EQ(ReadPackFile(files_, folder_, SingleByteCodePage::Windows1251(), 5).outcome,
+              Outcome::Unreadable);
+}
+
+// ---- reading no further than the id ------------------------------------------------------------
+
+const std::string kCommands(1000, 'c');
+
+struct StartCase {
+    const char* name;
+    std::string bytes;
+    std::int32_t knownId;
+    Outcome outcome;
+    std::size_t reads;  // 1: the start read was all; 2: the whole file was read after it
+};
+
+class ReadToTheIdTest : public PackFileReaderTest,
+                        public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(ReadToTheIdTest, StopsAtTheKnownIdAndOtherwiseReadsTheWholeFileOnce) {
+    const StartCase& c = GetParam();
+    files_.files[packFile_] = c.bytes;
+
+    const PackFileReading reading =
+        ReadPackFile(files_, folder_, SingleByteCodePage::Windows1251(), c.knownId);
+
+    EXPECT_EQ(reading.outcome, c.outcome);
+    EXPECT_EQ(files_.reads.size(), c.reads);
+    if (c.outcome == Outcome::KnownId) {
+        EXPECT_LT(files_.startBytesRead, 3 * FakeFiles::kBlockBytes) << "read past the id";
+        EXPECT_EQ(reading.text, u"");
+    } else {
+        EXPECT_EQ(reading.text, DecodePackBytes(c.bytes, SingleByteCodePage::Windows1251()));
+    }
+}
+
+// The fake hands the file out in blocks of 16 bytes.
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadToTheIdTest,
+    ::testing::Values(
+        StartCase{"KnownIdAtTheTop", "<pack id=\"7\">\r\n" + kCommands, 7, Outcome::KnownId, 1},
+        StartCase{"MarkerAcrossTwoBlocks", "0123456789<pack id=\"7\">\r\n" + kCommands, 7,
+                  Outcome::KnownId, 1},
+        StartCase{"ClosingAcrossTwoBlocks", "012345<pack id=\"7\">\r\n" + kCommands, 7,
+                  Outcome::KnownId, 1},
+        StartCase{"QuotesAsByte148",
+                  "<pack id=\x94"
+                  "7\x94>\r\n" +
+                      kCommands,
+                  7, Outcome::KnownId, 1},
+        StartCase{"OtherId", "<pack id=\"8\">\r\n" + kCommands, 7, Outcome::Read, 2},
+        StartCase{"IdBeyond32Bits", "<pack id=\"9999999999\">\r\n" + kCommands, 7, Outcome::Read,
+                  2},
+        // Without a whole id the start read is the whole file: it is not read twice.
+        StartCase{"NoId", kCommands, 0, Outcome::Read, 1},
+        StartCase{"IdCutInsideItsValue", "<pack id=\"7" + kCommands, 7, Outcome::Read, 1},
+        // Only the first marker counts, wherever the second stands.
+        StartCase{"FirstMarkerCounts", "<pack id=\"8\"><pack id=\"7\">" + kCommands, 7,
+                  Outcome::Read, 2},
+        StartCase{"MarkerWithoutItsQuote", "<pack id=7\">" + kCommands, 7, Outcome::Read, 1}),
+    CaseName());
+
+}  // namespace
+}  // namespace kursomat::test
