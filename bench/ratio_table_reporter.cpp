@@ -58,7 +58,16 @@ std::string RatioTableReporter::GoalVerdict(const Key& key, const Measured& meas
     bool met = true;
     for (const Goal& goal : goals_) {
         if (goal.family != key.first || (goal.bytes != 0 && goal.bytes != key.second)) continue;
-        if (goal.maxRatio > 0) {
+        if (goal.maxRatio > 0 && goal.ratioToBytes != 0) {
+            const auto reference = measured_.find({key.first, goal.ratioToBytes});
+            const double sizeRatio = reference == measured_.end()
+                                         ? 0.0
+                                         : measured.cpuSeconds / reference->second.cpuSeconds;
+            limits += (limits.empty() ? "" : ", ") +
+                      Format("<= %.0fx of ", goal.maxRatio, SizeLabel(goal.ratioToBytes).c_str()) +
+                      Format("(%.2f%s)", sizeRatio, "x");
+            met = met && reference != measured_.end() && sizeRatio <= goal.maxRatio;
+        } else if (goal.maxRatio > 0) {
             limits += (limits.empty() ? "" : ", ") + Format("<= %.0f%s", goal.maxRatio, "x");
             met = met && ratio <= goal.maxRatio;
         }

@@ -19,6 +19,8 @@ struct Goal {
     std::int64_t bytes = 0;  // 0: every file size
     double maxRatio = 0;
     double maxSeconds = 0;
+    // With a size here, maxRatio is to the same case on that size rather than to the baseline.
+    std::int64_t ratioToBytes = 0;
 };
 
 class RatioTableReporter final : public benchmark::ConsoleReporter {

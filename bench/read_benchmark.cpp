@@ -1,5 +1,6 @@
-// How much a tick costs: reading data.xml and taking its pack id (an idle tick), and also parsing
-// it (a new pack), against a plain baseline that reads the file and finds every CR LF with memchr.
+// How much a tick costs: one whose file holds the pack already played (an idle tick), with its id
+// at the top as writers put it or at the end, and one that finds a new pack and parses it, against
+// a plain baseline that reads the file into a kept buffer and finds every CR LF with memchr.
 // After Google Benchmark's own output comes a table of each case against the baseline of the same
 // file size, from the same run.
 
@@ -19,15 +20,20 @@
 namespace kursomat::bench {
 namespace {
 
-// One folder per size, made once: the benchmark measures reading, not writing.
-const std::filesystem::path& FolderFor(std::size_t bytes) {
-    static std::map<std::size_t, std::filesystem::path> folders;
-    auto [it, inserted] = folders.try_emplace(bytes);
+constexpr int kPackId = 17;
+
+// One folder per size and place of the id, made once: the benchmark measures reading, not
+// writing.
+const std::filesystem::path& FolderFor(std::size_t bytes, IdPlace idPlace = IdPlace::Top) {
+    static std::map<std::pair<std::size_t, IdPlace>, std::filesystem::path> folders;
+    auto [it, inserted] = folders.try_emplace({bytes, idPlace});
     if (inserted) {
-        it->second =
-            std::filesystem::temp_directory_path() / ("kursomat-bench-" + std::to_string(bytes));
+        const std::string place = idPlace == IdPlace::Top ? "top" : "end";
+        it->second = std::filesystem::temp_directory_path() /
+                     ("kursomat-bench-" + std::to_string(bytes) + "-" + place);
         std::filesystem::create_directories(it->second);
-        std::ofstream(it->second / "data.xml", std::ios::binary) << MakePackFile(bytes, 17);
+        std::ofstream(it->second / "data.xml", std::ios::binary)
+            << MakePackFile(bytes, kPackId, idPlace);
     }
     return it->second;
 }
@@ -37,14 +43,19 @@ void ReportThroughput(benchmark::State& state, const std::filesystem::path& fold
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
+// What any reader of the file must do at least: open it, read it into a buffer it keeps from
+// one reading to the next, and find every CR LF.
 void Baseline(benchmark::State& state) {
     const auto& folder = FolderFor(static_cast<std::size_t>(state.range(0)));
-    StdFileSystem files(folder);
+    std::string buffer;
     for (auto _ : state) {
-        const std::string bytes = *files.ReadWholeFile(folder / "data.xml");
+        std::ifstream in(folder / "data.xml", std::ios::binary | std::ios::ate);
+        buffer.resize(static_cast<std::size_t>(in.tellg()));
+        in.seekg(0);
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         std::size_t lineEnds = 0;
-        const char* cursor = bytes.data();
-        const char* const end = bytes.data() + bytes.size();
+        const char* cursor = buffer.data();
+        const char* const end = buffer.data() + buffer.size();
         while (const void* hit =
                    std::memchr(cursor, '\r', static_cast<std::size_t>(end - cursor))) {
             cursor = static_cast<const char*>(hit) + 1;
@@ -55,25 +66,36 @@ void Baseline(benchmark::State& state) {
     ReportThroughput(state, folder);
 }
 
-void IdleTick(benchmark::State& state) {
-    const auto& folder = FolderFor(static_cast<std::size_t>(state.range(0)));
+// A tick whose file still holds the pack already played.
+void Idle(benchmark::State& state, IdPlace idPlace) {
+    const auto& folder = FolderFor(static_cast<std::size_t>(state.range(0)), idPlace);
     StdFileSystem files(folder);
     for (auto _ : state) {
         const PackFileReading reading =
-            ReadPackFile(files, folder, SingleByteCodePage::Windows1251());
-        benchmark::DoNotOptimize(ReadPackId(reading.text));
+            ReadPackFile(files, folder, SingleByteCodePage::Windows1251(), kPackId);
+        benchmark::DoNotOptimize(reading.outcome);
     }
     ReportThroughput(state, folder);
 }
 
+void IdleTick(benchmark::State& state) {
+    Idle(state, IdPlace::Top);
+}
+
+void IdleTickIdAtEnd(benchmark::State& state) {
+    Idle(state, IdPlace::End);
+}
+
+// A tick that finds a new pack: the whole file read once, its id, its end, its commands.
 void NewPack(benchmark::State& state) {
     const auto& folder = FolderFor(static_cast<std::size_t>(state.range(0)));
     StdFileSystem files(folder);
     std::size_t commands = 0;
     for (auto _ : state) {
         const PackFileReading reading =
-            ReadPackFile(files, folder, SingleByteCodePage::Windows1251());
+            ReadPackFile(files, folder, SingleByteCodePage::Windows1251(), kPackId + 1);
         benchmark::DoNotOptimize(ReadPackId(reading.text));
+        benchmark::DoNotOptimize(PackLooksFinished(reading.text));
         commands = ParseCommands(reading.text).size();
         benchmark::DoNotOptimize(commands);
     }
@@ -92,6 +114,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(Baseline)->Apply(Sizes);
 BENCHMARK(IdleTick)->Apply(Sizes);
+BENCHMARK(IdleTickIdAtEnd)->Arg(50 * kMegabyte)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NewPack)->Apply(Sizes);
 
 }  // namespace
@@ -100,14 +123,16 @@ BENCHMARK(NewPack)->Apply(Sizes);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    // An idle tick must cost next to nothing while a run waits; a new pack is read and parsed once.
-    kursomat::bench::RatioTableReporter reporter(
-        "Baseline",
-        {
-            {.family = "IdleTick", .maxRatio = 5},
-            {.family = "IdleTick", .bytes = kursomat::bench::kMegabyte, .maxSeconds = 1e-3},
-            {.family = "NewPack", .maxRatio = 5},
-        });
+    // An idle tick costs the same whatever the file's size, when the id stands at the top; a new
+    // pack is read and parsed at close to the speed of reading the file at all.
+    kursomat::bench::RatioTableReporter reporter("Baseline",
+                                                 {
+                                                     {.family = "IdleTick",
+                                                      .bytes = 50 * kursomat::bench::kMegabyte,
+                                                      .maxRatio = 10,
+                                                      .ratioToBytes = kursomat::bench::kKilobyte},
+                                                     {.family = "NewPack", .maxRatio = 3},
+                                                 });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
