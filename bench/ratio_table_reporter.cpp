@@ -87,7 +87,7 @@ void RatioTableReporter::Finalize() {
     out << "\nReading data.xml, " << (medians ? "median of the repetitions" : "one run each")
         << "; ratio = CPU time / CPU time of " << baselineFamily_ << " on the same file\n";
     char line[160];
-    std::snprintf(line, sizeof line, "%-10s %7s %11s %11s %11s %8s  %s\n", "case", "file", "wall",
+    std::snprintf(line, sizeof line, "%-15s %7s %11s %11s %11s %8s  %s\n", "case", "file", "wall",
                   "CPU", "throughput", "ratio", "goal");
     out << line;
     for (const Key& key : order_) {
@@ -95,7 +95,7 @@ void RatioTableReporter::Finalize() {
         const auto baseline = measured_.find({baselineFamily_, key.second});
         const double ratio =
             baseline == measured_.end() ? 0.0 : measured.cpuSeconds / baseline->second.cpuSeconds;
-        std::snprintf(line, sizeof line, "%-10s %7s %11s %11s %11s %7.2fx  %s\n", key.first.c_str(),
+        std::snprintf(line, sizeof line, "%-15s %7s %11s %11s %11s %7.2fx  %s\n", key.first.c_str(),
                       SizeLabel(key.second).c_str(), TimeLabel(measured.realSeconds).c_str(),
                       TimeLabel(measured.cpuSeconds).c_str(),
                       ThroughputLabel(measured.bytesPerSecond).c_str(), ratio,

@@ -10,10 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "pack_generator.h"
 #include "ratio_table_reporter.h"
-#include "script/command_file.h"
+#include "script/pack_bytes.h"
 #include "script/pack_file_reader.h"
 #include "std_file_system.h"
 
@@ -94,9 +96,10 @@ void NewPack(benchmark::State& state) {
     for (auto _ : state) {
         const PackFileReading reading =
             ReadPackFile(files, folder, SingleByteCodePage::Windows1251(), kPackId + 1);
-        benchmark::DoNotOptimize(ReadPackId(reading.text));
-        benchmark::DoNotOptimize(PackLooksFinished(reading.text));
-        commands = ParseCommands(reading.text).size();
+        const SingleByteCodePage& codePage = SingleByteCodePage::Windows1251();
+        benchmark::DoNotOptimize(ReadPackIdOfBytes(reading.bytes, codePage));
+        benchmark::DoNotOptimize(PackBytesLookFinished(reading.bytes, codePage));
+        commands = ParseCommandsOfBytes(reading.bytes, codePage).size();
         benchmark::DoNotOptimize(commands);
     }
     ReportThroughput(state, folder);

@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes through the command-file reader, the settings reader and the number rules,
-// and checks what must hold for every input.
+// Feeds arbitrary bytes through the command-file readers, the settings reader and the number rules,
+// and checks what must hold for every input, among it that the byte reader gives what the text
+// reader gives.
 
 #include <cmath>
 #include <cstddef>
@@ -12,8 +13,10 @@
 #include <vector>
 
 #include "app/pack_watch.h"
+#include "odd_code_page.h"
 #include "script/code_page.h"
 #include "script/command_file.h"
+#include "script/pack_bytes.h"
 #include "script/settings.h"
 #include "script/text_rules.h"
 
@@ -23,7 +26,6 @@ namespace {
 constexpr std::u16string_view kPackMarker = u"<pack id=\"";
 constexpr std::u16string_view kCommandMarker = u"<command type=\"";
 constexpr std::u16string_view kLineBreak = u"\r\n";
-constexpr unsigned char kRightQuoteByte = 148;
 
 // A broken invariant must stop the run, so that libFuzzer keeps the input.
 void Require(bool holds, const char* what) {
@@ -85,6 +87,40 @@ void CheckCommands(std::u16string_view text, const std::vector<std::u16string_vi
     }
 }
 
+// The byte reader gives what the text reader gives on the decoded bytes: the id, the verdict, the
+// commands, and each line's command and fault, the whole input taken as one line as well.
+void CheckByteReader(std::string_view bytes, std::u16string_view text,
+                     const std::vector<std::u16string_view>& lines,
+                     const SingleByteCodePage& codePage) {
+    Require(ReadPackIdOfBytes(bytes, codePage) == ReadPackId(text), "the same id from the bytes");
+    Require(PackBytesLookFinished(bytes, codePage) == PackLooksFinished(text),
+            "the same finished verdict from the bytes");
+    Require(ParseCommandsOfBytes(bytes, codePage) == ParseCommands(text),
+            "the same commands from the bytes");
+    const auto checkLine = [&codePage](std::string_view lineBytes, std::u16string_view line) {
+        const ParsedLine ofBytes = ParseCommandLineOfBytes(lineBytes, codePage);
+        const ParsedLine ofText = ParseCommandLine(line);
+        Require(ofBytes.command == ofText.command && ofBytes.fault == ofText.fault,
+                "the same command and fault from a line's bytes");
+    };
+    checkLine(bytes, text);
+    for (const std::u16string_view line : lines) {
+        // One character per byte: the line's bytes stand where its characters stand.
+        checkLine(bytes.substr(static_cast<std::size_t>(line.data() - text.data()), line.size()),
+                  line);
+    }
+}
+
+// Code pages the byte reader must read as the text reader does besides Windows-1251: one with more
+// bytes of the right quote's character, still read in its bytes, and two that put ASCII where its
+// bytes are not (an ASCII byte read as a quote, CR or LF; an upper byte read as '<' or LF; the
+// right quote's byte read as 'x'), whose bytes are decoded whole.
+const SingleByteCodePage kOddCodePages[] = {
+    test::Windows1251With({{0x93, u'\u201D'}, {0xAB, u'\u201D'}, {0xFF, u'\u201D'}}),
+    test::Windows1251With({{'Q', u'"'}, {'#', u'\r'}, {'%', u'\n'}}),
+    test::Windows1251With({{0xC0, u'<'}, {0xBB, u'\n'}, {kRightQuoteByte, u'x'}}),
+};
+
 void CheckPackId(std::u16string_view text) {
     const std::optional<std::int32_t> id = ReadPackId(text);
     std::int32_t closePos = 0;
@@ -112,15 +148,16 @@ void CheckPackId(std::u16string_view text) {
 
 // A fresh run's ticks on one text: a new id is taken at once from a finished text, else once the
 // text has stayed the same for 2 s; taken, it plays what the parser makes of the whole text.
-void CheckWholePack(std::u16string_view text) {
+void CheckWholePack(std::string_view bytes, std::u16string_view text,
+                    const SingleByteCodePage& codePage) {
     using Verdict = TickDecision::Pack;
-    const PackFileReading reading{PackFileReading::Outcome::Read, std::u16string(text)};
+    const PackFileReading reading{PackFileReading::Outcome::Read, std::string(bytes)};
     const std::optional<std::int32_t> id = ReadPackId(text);
     const bool isNew = id && *id != 0;
     const bool finished = PackLooksFinished(text);
     if (finished)
         Require(text.find(u"</pack>") != std::u16string_view::npos, "finished has </pack>");
-    PackWatch watch;
+    PackWatch watch(codePage);
     const TickDecision first = watch.Decide(reading, 0.0, 10.0f, false);
     Require((first.pack == Verdict::Taken) == (isNew && finished),
             "a new id is taken at once only from a finished text");
@@ -181,8 +218,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckLines(text, lines);
     CheckCommands(text, lines);
     CheckPackId(text);
-    CheckWholePack(text);
+    CheckWholePack(bytes, text, codePage);
     CheckSettings(text, lines.size());
+    CheckByteReader(bytes, text, lines, codePage);
+    for (const SingleByteCodePage& oddCodePage : kOddCodePages) {
+        const std::u16string oddText = DecodePackBytes(bytes, oddCodePage);
+        CheckByteReader(bytes, oddText, SplitLines(oddText), oddCodePage);
+    }
 
     CheckRounding(NumericValue(text));
     for (const std::u16string_view line : lines) CheckRounding(NumericValue(line));

@@ -3,14 +3,16 @@
 #include <cmath>
 #include <new>
 
+#include "script/pack_bytes.h"
+
 namespace kursomat {
 namespace {
 
-// FNV-1a over the text's code units: with the size, enough to tell a text that changed.
-std::uint64_t HashOf(std::u16string_view text) {
+// FNV-1a over the bytes: with the size, enough to tell a text that changed.
+std::uint64_t HashOf(std::string_view bytes) {
     std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const char16_t unit : text) {
-        hash = (hash ^ unit) * 0x100000001b3ULL;
+    for (const char byte : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3ULL;
     }
     return hash;
 }
@@ -29,10 +31,10 @@ TickDecision PackWatch::Decide(const PackFileReading& reading, double nowSeconds
             break;
         case PackFileReading::Outcome::WasMissing:
             unfinished_.reset();
-            decision = Look(reading.text, nowSeconds, onlyTick);
+            decision = Look(reading.bytes, nowSeconds, onlyTick);
             break;
         case PackFileReading::Outcome::Read:
-            decision = Look(reading.text, nowSeconds, onlyTick);
+            decision = Look(reading.bytes, nowSeconds, onlyTick);
             break;
     }
     if (decision.pack != TickDecision::Pack::Taken) {
@@ -41,18 +43,19 @@ TickDecision PackWatch::Decide(const PackFileReading& reading, double nowSeconds
     return decision;
 }
 
-TickDecision PackWatch::Look(std::u16string_view text, double nowSeconds, bool onlyTick) {
-    const std::optional<std::int32_t> id = ReadPackId(text);
+TickDecision PackWatch::Look(std::string_view bytes, double nowSeconds, bool onlyTick) {
+    const std::optional<std::int32_t> id = ReadPackIdOfBytes(bytes, codePage_);
     if (!id || *id == lastPackId_) {
         unfinished_.reset();
         return {};
     }
-    if (!onlyTick && !PackLooksFinished(text) && !SettledLongEnough(text, nowSeconds)) {
+    if (!onlyTick && !PackBytesLookFinished(bytes, codePage_) &&
+        !SettledLongEnough(bytes, nowSeconds)) {
         return {TickDecision::Pack::Unfinished, *id, nullptr, false};
     }
     std::shared_ptr<const CommandList> commands;
     try {
-        commands = std::make_shared<const CommandList>(ParseCommands(text));
+        commands = std::make_shared<const CommandList>(ParseCommandsOfBytes(bytes, codePage_));
     } catch (const std::bad_alloc&) {
         return {};  // too many commands to hold: no new pack, and the program goes on
     }
@@ -62,8 +65,8 @@ TickDecision PackWatch::Look(std::u16string_view text, double nowSeconds, bool o
     return {TickDecision::Pack::Taken, *id, std::move(commands), false};
 }
 
-bool PackWatch::SettledLongEnough(std::u16string_view text, double nowSeconds) {
-    const UnfinishedText seen{text.size(), HashOf(text), nowSeconds};
+bool PackWatch::SettledLongEnough(std::string_view bytes, double nowSeconds) {
+    const UnfinishedText seen{bytes.size(), HashOf(bytes), nowSeconds};
     if (!unfinished_ || unfinished_->size != seen.size || unfinished_->hash != seen.hash) {
         unfinished_ = seen;
         return false;

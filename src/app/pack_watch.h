@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "script/code_page.h"
 #include "script/command_file.h"
 #include "script/pack_file_reader.h"
 
@@ -27,6 +28,8 @@ struct TickDecision {
 
 class PackWatch {
 public:
+    explicit PackWatch(const SingleByteCodePage& codePage) : codePage_(codePage) {}
+
     // How long a new text without "</pack>" must stay the same before it is taken.
     static constexpr double kUnfinishedTextSettleSeconds = 2.0;
 
@@ -52,10 +55,11 @@ private:
         double firstReadSeconds = 0.0;
     };
 
-    TickDecision Look(std::u16string_view text, double nowSeconds, bool onlyTick);
-    bool SettledLongEnough(std::u16string_view text, double nowSeconds);
+    TickDecision Look(std::string_view bytes, double nowSeconds, bool onlyTick);
+    bool SettledLongEnough(std::string_view bytes, double nowSeconds);
     bool TimedOut(double nowSeconds, float waitSeconds) const;
 
+    const SingleByteCodePage& codePage_;
     std::int32_t lastPackId_ = 0;
     std::optional<double> lastPackSeconds_;
     std::optional<UnfinishedText> unfinished_;

@@ -11,6 +11,7 @@ namespace kursomat {
 
 RunController::RunController(const RunControllerPlatform& platform)
     : platform_(platform),
+      watch_(platform.codePage),
       trayMenu_{std::u16string(texts::kMenuStart), std::u16string(texts::kMenuSeparator),
                 std::u16string(texts::kMenuClose)},
       trayIcon_(platform.trayShell),

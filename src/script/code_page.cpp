@@ -37,6 +37,11 @@ bool KeepsAscii(const SingleByteCodePage::Table& table) {
     return true;
 }
 
+bool TableKeepsAsciiApart(const SingleByteCodePage::Table& table) {
+    return KeepsAscii(table) &&
+           std::all_of(table.begin() + 128, table.end(), [](char16_t c) { return c >= 0x80; });
+}
+
 // Widens a run of ASCII bytes, the common case of a command file, 16 at a time where the
 // processor can; returns how many leading bytes it decoded. Only for tables that keep ASCII.
 std::size_t WidenAscii(const unsigned char* in, std::size_t size, char16_t* out) {
@@ -73,6 +78,9 @@ std::u16string DecodeWith(const SingleByteCodePage::Table& table, std::string_vi
 }
 
 }  // namespace
+
+SingleByteCodePage::SingleByteCodePage(const Table& table)
+    : table_(table), keepsAsciiApart_(TableKeepsAsciiApart(table)) {}
 
 const SingleByteCodePage& SingleByteCodePage::Windows1251() {
     static const SingleByteCodePage codePage(MakeWindows1251());

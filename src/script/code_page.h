@@ -11,12 +11,16 @@ class SingleByteCodePage {
 public:
     using Table = std::array<char16_t, 256>;
 
-    explicit SingleByteCodePage(const Table& table) : table_(table) {}
+    explicit SingleByteCodePage(const Table& table);
 
     // The code page the program falls back to, and the one Linux builds use.
     static const SingleByteCodePage& Windows1251();
 
     char16_t CharOf(unsigned char byte) const { return table_[byte]; }
+    // Whether bytes 0x00-0x7F are the ASCII characters and no other byte is one, as in every ANSI
+    // code page: then an ASCII text stands in the bytes exactly where it stands in the decoded
+    // text. Found once, when the code page is made.
+    bool KeepsAsciiApart() const { return keepsAsciiApart_; }
     std::u16string Decode(std::string_view bytes) const;
     // Like Decode, but every character equal to `from` comes out as `to`.
     std::u16string DecodeReplacing(std::string_view bytes, char16_t from, char16_t to) const;
@@ -25,6 +29,7 @@ public:
 
 private:
     Table table_;
+    bool keepsAsciiApart_;
 };
 
 }  // namespace kursomat

@@ -16,7 +16,6 @@ constexpr std::u16string_view kQuote = u"\"";
 constexpr std::u16string_view kXOpen = u"x=\"";
 constexpr std::u16string_view kYOpen = u"y=\"";
 constexpr std::u16string_view kTimeOpen = u"time=\"";
-constexpr unsigned char kRightQuoteByte = 148;
 
 struct TypeName {
     std::u16string_view name;
@@ -43,13 +42,6 @@ bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
         if (FoldCase(a[i]) != FoldCase(b[i])) return false;
     }
     return true;
-}
-
-CommandCode CodeOfType(std::u16string_view type) {
-    for (const TypeName& known : kTypes) {
-        if (EqualIgnoringCase(type, known.name)) return known.code;
-    }
-    return CommandCode::Unknown;
 }
 
 bool IsDigit(char16_t c) {
@@ -137,6 +129,13 @@ bool PackLooksFinished(std::u16string_view text) {
     return text_search::FindText(text, kPackEnd, from) != std::u16string_view::npos;
 }
 
+CommandCode CommandCodeOfType(std::u16string_view type) {
+    for (const TypeName& known : kTypes) {
+        if (EqualIgnoringCase(type, known.name)) return known.code;
+    }
+    return CommandCode::Unknown;
+}
+
 ParsedLine ParseCommandLine(std::u16string_view line) {
     // An empty or blank line needs no test of its own: it holds no command marker.
     std::int32_t closePos = 0;
@@ -148,7 +147,7 @@ ParsedLine ParseCommandLine(std::u16string_view line) {
                 openPos == 0 ? LineFault::NoCommandMarker : LineFault::NoClosingQuote};
     }
     CommandItem item;
-    item.code = CodeOfType(type);
+    item.code = CommandCodeOfType(type);
     AttributeReader attributes(line, closePos + 1);
     const bool isMove = item.code == CommandCode::Move;
     const bool fits =

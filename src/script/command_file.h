@@ -33,6 +33,9 @@ using CommandList = std::vector<CommandItem>;
 
 inline constexpr std::u16string_view kPackFileName = u"data.xml";
 
+// The byte of the right double quotation mark: its character reads as a straight quote.
+inline constexpr unsigned char kRightQuoteByte = 148;
+
 // Why a line gives no command.
 enum class LineFault {
     None,             // the line gives a command
@@ -57,6 +60,9 @@ std::optional<std::int32_t> ReadPackId(std::u16string_view text);
 // Whether the writer looks done with the text: "</pack>" stands after the id's value (anywhere,
 // in a text without the id marker).
 bool PackLooksFinished(std::u16string_view text);
+
+// The command a type name names, its case ignored; Unknown for any other name.
+CommandCode CommandCodeOfType(std::u16string_view type);
 
 ParsedLine ParseCommandLine(std::u16string_view line);
 

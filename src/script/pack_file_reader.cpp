@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "script/command_file.h"
+#include "script/pack_bytes.h"
 
 namespace kursomat {
 namespace {
@@ -75,9 +76,9 @@ private:
     bool found_ = false;
 };
 
-PackFileReading Read(std::optional<std::string> bytes, const SingleByteCodePage& codePage) {
+PackFileReading Read(std::optional<std::string> bytes) {
     if (!bytes) return {PackFileReading::Outcome::Unreadable, {}};
-    return {PackFileReading::Outcome::Read, DecodePackBytes(*bytes, codePage)};
+    return {PackFileReading::Outcome::Read, std::move(*bytes)};
 }
 
 }  // namespace
@@ -94,12 +95,12 @@ PackFileReading ReadPackFile(FileSystem& files, const std::filesystem::path& fol
             std::optional<std::string> start = files.ReadFileStart(
                 path, [&idEnd](std::string_view bytes) { return idEnd.FoundIn(bytes); });
             // Without a whole id the start is the whole file.
-            if (!start || !idEnd.Found()) return Read(std::move(start), codePage);
-            if (ReadPackId(DecodePackBytes(*start, codePage)) == knownId) {
+            if (!start || !idEnd.Found()) return Read(std::move(start));
+            if (ReadPackIdOfBytes(*start, codePage) == knownId) {
                 return {PackFileReading::Outcome::KnownId, {}};
             }
         }
-        return Read(files.ReadWholeFile(path), codePage);
+        return Read(files.ReadWholeFile(path));
     } catch (const std::bad_alloc&) {
         return {PackFileReading::Outcome::Unreadable, {}};
     } catch (const std::length_error&) {

@@ -14,18 +14,17 @@ namespace kursomat {
 
 struct PackFileReading {
     enum class Outcome {
-        Read,        // `text` holds the whole file
-        KnownId,     // the file's id is the known one; the rest was not read and `text` is empty
-        WasMissing,  // the file was missing and has been created empty; `text` is empty
+        Read,        // `bytes` holds the whole file
+        KnownId,     // the file's id is the known one; the rest was not read and `bytes` is empty
+        WasMissing,  // the file was missing and has been created empty; `bytes` is empty
         Unreadable,  // held by its writer, access denied, or too large to hold in memory
     };
     Outcome outcome = Outcome::Read;
-    std::u16string text;
+    std::string bytes;
 };
 
-// Reads data.xml from `folder`, creating it empty when missing, and turns byte 148 (the right
-// double quotation mark) into a straight quote. A file whose pack id is `knownId` is read only as
-// far as the end of its id.
+// Reads data.xml from `folder`, creating it empty when missing. A file whose pack id is `knownId`
+// (read through `codePage`) is read only as far as the end of its id.
 PackFileReading ReadPackFile(FileSystem& files, const std::filesystem::path& folder,
                              const SingleByteCodePage& codePage,
                              std::optional<std::int32_t> knownId = std::nullopt);

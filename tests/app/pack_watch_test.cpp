@@ -21,8 +21,8 @@ using Verdict = TickDecision::Pack;
 
 constexpr float kLongWait = 1000.0f;
 
-PackFileReading Read(std::u16string_view text) {
-    return {Outcome::Read, std::u16string(text)};
+PackFileReading Read(std::string_view text) {
+    return {Outcome::Read, std::string(text)};
 }
 PackFileReading Missing() {
     return {Outcome::WasMissing, {}};
@@ -33,23 +33,23 @@ PackFileReading Unreadable() {
 
 // A watch that has already taken pack 5, so that an empty file (id 0) is a new id too.
 PackWatch WatchAfterPack5() {
-    PackWatch watch;
+    PackWatch watch{SingleByteCodePage::Windows1251()};
     const TickDecision taken =
-        watch.Decide(Read(u"<pack id=\"5\">\r\n</pack>\r\n"), 0.0, kLongWait, false);
+        watch.Decide(Read("<pack id=\"5\">\r\n</pack>\r\n"), 0.0, kLongWait, false);
     EXPECT_EQ(taken.pack, Verdict::Taken);
     return watch;
 }
 
 // ---- a file cut anywhere -----------------------------------------------------------------------
 
-constexpr std::u16string_view kComplete =
-    u"<pack id=\"17\">\r\n"
-    u"<command type=\"move\" x=\"100\" y=\"200\" time=\"500\"/>\r\n"
-    u"<command type=\"click\" time=\"250\"/>\r\n"
-    u"<command type=\"down\"/>\r\n"
-    u"<command type=\"move\" x=\"300\" y=\"200\" time=\"1000\"/>\r\n"
-    u"<command type=\"up\" time=\"100\"/>\r\n"
-    u"</pack>\r\n";
+constexpr std::string_view kComplete =
+    "<pack id=\"17\">\r\n"
+    "<command type=\"move\" x=\"100\" y=\"200\" time=\"500\"/>\r\n"
+    "<command type=\"click\" time=\"250\"/>\r\n"
+    "<command type=\"down\"/>\r\n"
+    "<command type=\"move\" x=\"300\" y=\"200\" time=\"1000\"/>\r\n"
+    "<command type=\"up\" time=\"100\"/>\r\n"
+    "</pack>\r\n";
 
 struct StartCase {
     const char* name;
@@ -61,13 +61,14 @@ class CutPackTest : public ::testing::TestWithParam<StartCase> {};
 // The writer is caught at every byte of the file, goes on within 2 s and finishes: the ticks
 // play the whole pack once and never anything else.
 TEST_P(CutPackTest, PlaysOnlyTheWholePackAndOnlyOnce) {
-    const CommandList whole = ParseCommands(kComplete);
+    const CommandList whole =
+        ParseCommands(DecodePackBytes(kComplete, SingleByteCodePage::Windows1251()));
     ASSERT_EQ(whole.size(), 5u);
     for (std::size_t cut = 0; cut <= kComplete.size(); ++cut) {
         SCOPED_TRACE("cut after " + std::to_string(cut) + " characters");
         PackWatch watch = GetParam().make();
         std::vector<CommandList> played;
-        const auto tick = [&](std::u16string_view text, double at) {
+        const auto tick = [&](std::string_view text, double at) {
             const TickDecision decision = watch.Decide(Read(text), at, kLongWait, false);
             if (decision.pack == Verdict::Taken) played.push_back(*decision.commands);
         };
@@ -83,16 +84,18 @@ TEST_P(CutPackTest, PlaysOnlyTheWholePackAndOnlyOnce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Starts, CutPackTest,
-                         ::testing::Values(StartCase{"FreshRun", [] { return PackWatch(); }},
-                                           StartCase{"AfterPack5", WatchAfterPack5}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Starts, CutPackTest,
+    ::testing::Values(StartCase{"FreshRun",
+                                [] { return PackWatch(SingleByteCodePage::Windows1251()); }},
+                      StartCase{"AfterPack5", WatchAfterPack5}),
+    CaseName());
 
 // ---- a new text without "</pack>" --------------------------------------------------------------
 
-const std::u16string kUnfinished = u"<pack id=\"9\">\r\n<command type=\"click\"/>\r\n";
-const std::u16string kUnfinishedLonger = kUnfinished + u"<command type=\"up\"/>\r\n";
-const std::u16string kSameIdAsTaken = u"<pack id=\"5\">\r\n<command type=\"click\"/>\r\n";
+const std::string kUnfinished = "<pack id=\"9\">\r\n<command type=\"click\"/>\r\n";
+const std::string kUnfinishedLonger = kUnfinished + "<command type=\"up\"/>\r\n";
+const std::string kSameIdAsTaken = "<pack id=\"5\">\r\n<command type=\"click\"/>\r\n";
 
 struct WatchStep {
     double at;
@@ -154,15 +157,15 @@ INSTANTIATE_TEST_SUITE_P(
                       // An empty file after a pack is a new id, 0, without "</pack>": once it has
                       // stayed empty for 2 s it is pack 0, with no commands.
                       SettleCase{"EmptyFileIsPackZeroOnceSettled",
-                                 {{10.0, Read(u""), Verdict::Unfinished},
-                                  {11.0, Read(u""), Verdict::Unfinished},
-                                  {12.0, Read(u""), Verdict::Taken},
-                                  {13.0, Read(u""), Verdict::NothingNew}}},
+                                 {{10.0, Read(""), Verdict::Unfinished},
+                                  {11.0, Read(""), Verdict::Unfinished},
+                                  {12.0, Read(""), Verdict::Taken},
+                                  {13.0, Read(""), Verdict::NothingNew}}},
                       SettleCase{"MissingFileStartsTheWaitAgain",
-                                 {{10.0, Read(u""), Verdict::Unfinished},
+                                 {{10.0, Read(""), Verdict::Unfinished},
                                   {11.0, Missing(), Verdict::Unfinished},
-                                  {12.5, Read(u""), Verdict::Unfinished},
-                                  {13.0, Read(u""), Verdict::Taken}}},
+                                  {12.5, Read(""), Verdict::Unfinished},
+                                  {13.0, Read(""), Verdict::Taken}}},
                       SettleCase{"StopAndStartForgetTheWait",
                                  {{10.0, Read(kUnfinished), Verdict::Unfinished},
                                   {11.0, std::nullopt, Verdict::NothingNew},
@@ -170,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {13.5, Read(kUnfinished), Verdict::Unfinished},
                                   {14.0, Read(kUnfinished), Verdict::Taken}}},
                       SettleCase{"FinishedTextIsTakenAtOnce",
-                                 {{10.0, Read(kUnfinished + u"</pack>\r\n"), Verdict::Taken}}}),
+                                 {{10.0, Read(kUnfinished + "</pack>\r\n"), Verdict::Taken}}}),
     CaseName());
 
 TEST(PackWatchTest, OnlyTickTakesAnUnfinishedTextAsItReadsIt) {
@@ -209,12 +212,12 @@ class TimeoutTest : public ::testing::TestWithParam<TimeoutCase> {};
 
 TEST_P(TimeoutTest, CountsWholeSecondMarksPassed) {
     const TimeoutCase& c = GetParam();
-    PackWatch watch;
-    ASSERT_EQ(watch.Decide(Read(u"<pack id=\"5\"></pack>"), c.packAt, c.waitSeconds, false).pack,
+    PackWatch watch{SingleByteCodePage::Windows1251()};
+    ASSERT_EQ(watch.Decide(Read("<pack id=\"5\"></pack>"), c.packAt, c.waitSeconds, false).pack,
               Verdict::Taken);
 
     const TickDecision decision =
-        watch.Decide(Read(u"<pack id=\"5\"></pack>"), c.tickAt, c.waitSeconds, false);
+        watch.Decide(Read("<pack id=\"5\"></pack>"), c.tickAt, c.waitSeconds, false);
 
     EXPECT_EQ(decision.pack, Verdict::NothingNew);
     EXPECT_EQ(decision.timedOut, c.timesOut);
@@ -234,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(PackWatchTest, NoTimeoutBeforeTheFirstPack) {
-    PackWatch watch;
-    EXPECT_FALSE(watch.Decide(Read(u""), 1e6, 10, false).timedOut);
+    PackWatch watch{SingleByteCodePage::Windows1251()};
+    EXPECT_FALSE(watch.Decide(Read(""), 1e6, 10, false).timedOut);
 }
 
 TEST(PackWatchTest, UnfinishedOrUnreadableTicksStillTimeOut) {
@@ -250,8 +253,8 @@ TEST(PackWatchTest, RunStartedAgainCountsFromItsStart) {
     watch.RunStarts(500.0);
 
     EXPECT_EQ(watch.LastPackId(), 0);
-    EXPECT_FALSE(watch.Decide(Read(u""), 510.0, 10, false).timedOut);
-    EXPECT_TRUE(watch.Decide(Read(u""), 511.0, 10, false).timedOut);
+    EXPECT_FALSE(watch.Decide(Read(""), 510.0, 10, false).timedOut);
+    EXPECT_TRUE(watch.Decide(Read(""), 511.0, 10, false).timedOut);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "case_name.h"
+#include "odd_code_page.h"
 
 namespace kursomat::test {
 namespace {
@@ -46,17 +47,44 @@ TEST(DecodeTest, DeleteIsTheLastAsciiByte) {
 }
 
 TEST(DecodeTest, ATableThatChangesAsciiIsFollowedEverywhere) {
-    SingleByteCodePage::Table table{};
-    for (std::size_t byte = 0; byte < table.size(); ++byte)
-        table[byte] = kCyrillic.CharOf(static_cast<unsigned char>(byte));
-    table['a'] = u'z';
-    EXPECT_EQ(SingleByteCodePage(table).Decode(std::string(40, 'a')), std::u16string(40, u'z'));
+    EXPECT_EQ(Windows1251With({{'a', u'z'}}).Decode(std::string(40, 'a')),
+              std::u16string(40, u'z'));
 }
 
 TEST(DecodeTest, AnAsciiCharacterReplacedIsReplacedEverywhere) {
     EXPECT_EQ(kCyrillic.DecodeReplacing(std::string(40, 'a'), u'a', u'b'),
               std::u16string(40, u'b'));
 }
+
+// Only where no byte but 0x00-0x7F is an ASCII character, and each of those is its own, can the
+// pack readers search the bytes for their ASCII markers.
+struct AsciiApartCase {
+    const char* name;
+    SingleByteCodePage codePage;
+    bool keepsAsciiApart;
+};
+
+class KeepsAsciiApartTest : public ::testing::TestWithParam<AsciiApartCase> {};
+
+TEST_P(KeepsAsciiApartTest, TellsWhetherAsciiStandsInTheBytes) {
+    EXPECT_EQ(GetParam().codePage.KeepsAsciiApart(), GetParam().keepsAsciiApart);
+}
+
+const AsciiApartCase kAsciiApartCases[] = {
+    {"Windows1251", kCyrillic, true},
+    {"MoreBytesWithTheRightQuote", Windows1251With({{0x93, u'\u201D'}, {0xFF, u'\u201D'}}), true},
+    {"UpperByteToTheFirstCharacterPastAscii", Windows1251With({{0x98, u'\u0080'}}), true},
+    {"AsciiByteToAnotherAsciiCharacter", Windows1251With({{'Q', u'"'}}), false},
+    {"AsciiByteToAnUpperCharacter", Windows1251With({{'a', u'\u0430'}}), false},
+    {"LastAsciiByteChanged", Windows1251With({{0x7F, u'\u0080'}}), false},
+    {"NulChanged", Windows1251With({{0x00, u'\u0080'}}), false},
+    {"UpperByteToAnAsciiCharacter", Windows1251With({{0xC0, u'<'}}), false},
+    {"LastUpperByteToTheLastAsciiCharacter", Windows1251With({{0xFF, u'\u007F'}}), false},
+    {"FirstUpperByteToNul", Windows1251With({{0x80, u'\0'}}), false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeepsAsciiApartTest, ::testing::ValuesIn(kAsciiApartCases),
+                         CaseName());
 
 }  // namespace
 }  // namespace kursomat::test

@@ -36,7 +36,10 @@ TEST_F(PackFileReaderTest, ReadsDataXmlInTheGivenFolder) {
 
     const PackFileReading reading = ReadPack();
     EXPECT_EQ(reading.outcome, Outcome::Read);
-    EXPECT_EQ(reading.text, u"<pack id=\"5\">");
+    // Read as bytes: the reader of the pack turns byte 148 into a quote.
+    EXPECT_EQ(reading.bytes,
+              "<pack id=\x94"
+              "5\x94>");
     ASSERT_EQ(files_.reads.size(), 1u);
     EXPECT_EQ(files_.reads[0].parent_path(), folder_);
     EXPECT_EQ(files_.reads[0].filename(), "data.xml");
@@ -45,7 +48,7 @@ TEST_F(PackFileReaderTest, ReadsDataXmlInTheGivenFolder) {
 TEST_F(PackFileReaderTest, MissingFileIsCreatedEmptyAndReadsEmpty) {
     const PackFileReading reading = ReadPack();
     EXPECT_EQ(reading.outcome, Outcome::WasMissing);
-    EXPECT_EQ(reading.text, u"");
+    EXPECT_EQ(reading.bytes, "");
     EXPECT_EQ(files_.files[packFile_], "");
     // The file it made is an empty file like any other the next time.
     EXPECT_EQ(ReadPack().outcome, Outcome::Read);
@@ -55,7 +58,7 @@ TEST_F(PackFileReaderTest, UnreadableFileGivesNothing) {
     files_.files[packFile_] = std::nullopt;
     const PackFileReading reading = ReadPack();
     EXPECT_EQ(reading.outcome, Outcome::Unreadable);
-    EXPECT_EQ(reading.text, u"");
+    EXPECT_EQ(reading.bytes, "");
 }
 
 TEST_F(PackFileReaderTest, FileTooLargeForMemoryIsUnreadable) {
@@ -92,9 +95,9 @@ TEST_P(ReadToTheIdTest, StopsAtTheKnownIdAndOtherwiseReadsTheWholeFileOnce) {
     EXPECT_EQ(files_.reads.size(), c.reads);
     if (c.outcome == Outcome::KnownId) {
         EXPECT_LT(files_.startBytesRead, 3 * FakeFiles::kBlockBytes) << "read past the id";
-        EXPECT_EQ(reading.text, u"");
+        EXPECT_EQ(reading.bytes, "");
     } else {
-        EXPECT_EQ(reading.text, DecodePackBytes(c.bytes, SingleByteCodePage::Windows1251()));
+        EXPECT_EQ(reading.bytes, c.bytes);
     }
 }
 

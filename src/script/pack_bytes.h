@@ -1,0 +1,30 @@
+#pragma once
+// data.xml read in its bytes: each function gives what its text reader in command_file.h gives on
+// the text DecodePackBytes makes of the same bytes, without making that text. Where the code page
+// keeps ASCII apart, the markers (all ASCII) are found in the bytes themselves and only the values
+// and type names a command needs are decoded; any other code page has its bytes decoded whole and
+// read by the text reader.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "script/code_page.h"
+#include "script/command_file.h"
+
+namespace kursomat {
+
+// ReadPackId of the decoded bytes.
+std::optional<std::int32_t> ReadPackIdOfBytes(std::string_view bytes,
+                                              const SingleByteCodePage& codePage);
+
+// PackLooksFinished of the decoded bytes.
+bool PackBytesLookFinished(std::string_view bytes, const SingleByteCodePage& codePage);
+
+// ParseCommandLine of the decoded line.
+ParsedLine ParseCommandLineOfBytes(std::string_view line, const SingleByteCodePage& codePage);
+
+// ParseCommands of the decoded bytes.
+CommandList ParseCommandsOfBytes(std::string_view bytes, const SingleByteCodePage& codePage);
+
+}  // namespace kursomat
