@@ -44,6 +44,7 @@ public:
     void RunStops();
 
     std::int32_t LastPackId() const { return lastPackId_; }
+    const SingleByteCodePage& CodePage() const { return codePage_; }
     // When the last new pack was taken; nullopt until the first one.
     std::optional<double> LastPackSeconds() const { return lastPackSeconds_; }
 

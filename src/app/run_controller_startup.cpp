@@ -1,9 +1,5 @@
-#include <filesystem>
-#include <optional>
-#include <string>
-
 #include "app/run_controller.h"
-#include "script/settings.h"
+#include "app/start_up_files.h"
 #include "shell/user_texts.h"
 
 namespace kursomat {
@@ -19,19 +15,11 @@ bool RunController::Load() {
     platform_.window.Hide();
     platform_.pump.PumpMessages();
 
-    FileSystem& files = platform_.files;
-    const std::filesystem::path folder = files.ProgramFolder();
-    const std::filesystem::path settingsPath = folder / std::filesystem::path(kSettingsFileName);
-    if (!files.FileExists(settingsPath)) return EndStartUp(texts::kSettingsFileMissing);
-    if (!files.FileExists(folder / std::filesystem::path(kPackFileName))) {
-        return EndStartUp(texts::kPackFileMissing);
-    }
-    // A file that cannot be read counts as empty, and so is rejected below.
-    const std::string bytes = files.ReadWholeFile(settingsPath).value_or("");
-    const Settings settings = ParseSettings(platform_.codePage.Decode(bytes));
-    state_.repeatSeconds = settings.repeatSeconds;
-    state_.waitSeconds = settings.waitSeconds;
-    if (!settings.Accepted()) return EndStartUp(texts::kSettingsUnreadable);
+    const StartUpFiles startUp =
+        CheckStartUpFiles(platform_.files, platform_.files.ProgramFolder(), platform_.codePage);
+    state_.repeatSeconds = startUp.settings.repeatSeconds;
+    state_.waitSeconds = startUp.settings.waitSeconds;
+    if (!startUp.refusal.empty()) return EndStartUp(startUp.refusal);
 
     iconWanted_ = true;
     SetIconShown(trayIcon_.Add());

@@ -1,8 +1,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/repeat_period.h"
 #include "app/run_controller.h"
+#include "app/run_tick.h"
 #include "script/command_file.h"
 #include "script/playback.h"
 #include "shell/user_texts.h"
@@ -60,14 +60,10 @@ void RunController::Tick() {
         platform_.repeatTimer.SetInterval(0);
         return;
     }
-    // Only as far as the id while it is the last one taken: a tick then costs the same whatever
-    // the file's size.
-    const PackFileReading reading = ReadPackFile(platform_.files, platform_.files.ProgramFolder(),
-                                                 platform_.codePage, watch_.LastPackId());
-    // A run whose timer stays disarmed has this tick only.
-    const bool onlyTick = RepeatIntervalMilliseconds(state_.repeatSeconds) == 0;
-    const TickDecision decision =
-        watch_.Decide(reading, platform_.secondsClock.Seconds(), state_.waitSeconds, onlyTick);
+    const Settings settings{state_.repeatSeconds, state_.waitSeconds};
+    const TickDecision decision = RunTick(watch_, platform_.files, platform_.files.ProgramFolder(),
+                                          platform_.secondsClock, settings)
+                                      .decision;
     if (decision.pack == TickDecision::Pack::Taken) {
         Play(decision.commands);
     } else if (decision.timedOut) {

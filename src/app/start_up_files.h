@@ -1,0 +1,24 @@
+#pragma once
+// What start-up makes of the program's folder: the settings a run goes by, or the message that
+// ends the program. kursomat-check's watch refuses a folder with the same message.
+
+#include <filesystem>
+#include <string_view>
+
+#include "platform/file_system.h"
+#include "script/code_page.h"
+#include "script/settings.h"
+
+namespace kursomat {
+
+struct StartUpFiles {
+    // As read even when refused.
+    Settings settings;
+    // Empty when start-up goes on.
+    std::u16string_view refusal;
+};
+
+StartUpFiles CheckStartUpFiles(FileSystem& files, const std::filesystem::path& folder,
+                               const SingleByteCodePage& codePage);
+
+}  // namespace kursomat
