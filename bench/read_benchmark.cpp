@@ -17,7 +17,7 @@
 #include "ratio_table_reporter.h"
 #include "script/pack_bytes.h"
 #include "script/pack_file_reader.h"
-#include "std_file_system.h"
+#include "platform/standard/standard_file_system.h"
 
 namespace kursomat::bench {
 namespace {
@@ -71,7 +71,7 @@ void Baseline(benchmark::State& state) {
 // A tick whose file still holds the pack already played.
 void Idle(benchmark::State& state, IdPlace idPlace) {
     const auto& folder = FolderFor(static_cast<std::size_t>(state.range(0)), idPlace);
-    StdFileSystem files(folder);
+    StandardFileSystem files(folder);
     for (auto _ : state) {
         const PackFileReading reading =
             ReadPackFile(files, folder, SingleByteCodePage::Windows1251(), kPackId);
@@ -91,7 +91,7 @@ void IdleTickIdAtEnd(benchmark::State& state) {
 // A tick that finds a new pack: the whole file read once, its id, its end, its commands.
 void NewPack(benchmark::State& state) {
     const auto& folder = FolderFor(static_cast<std::size_t>(state.range(0)));
-    StdFileSystem files(folder);
+    StandardFileSystem files(folder);
     std::size_t commands = 0;
     for (auto _ : state) {
         const PackFileReading reading =

@@ -10,6 +10,7 @@ std::optional<Subcommand> SubcommandNamed(std::string_view name) {
     if (name == "ini") return Subcommand::Ini;
     if (name == "pack") return Subcommand::Pack;
     if (name == "play") return Subcommand::Play;
+    if (name == "watch") return Subcommand::Watch;
     return std::nullopt;
 }
 
@@ -37,6 +38,18 @@ std::optional<Point> PointNamed(std::string_view text) {
     return Point{*x, *y};
 }
 
+// A number of seconds above 0 that a watch can last, as a decimal with a point.
+std::optional<double> SecondsNamed(std::string_view text) {
+    double seconds = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seconds, std::chars_format::fixed);
+    constexpr double kLongestSeconds = 1e9;
+    if (error != std::errc{} || stop != end || !(seconds > 0) || seconds > kLongestSeconds) {
+        return std::nullopt;
+    }
+    return seconds;
+}
+
 bool IsHelp(std::string_view arg) {
     return arg == "--help" || arg == "-h";
 }
@@ -46,7 +59,7 @@ bool IsOption(std::string_view arg) {
 }
 
 bool TakesValue(std::string_view name) {
-    return name == "--format" || name == "--from";
+    return name == "--format" || name == "--from" || name == "--for";
 }
 
 // The reason when the value does not do.
@@ -56,6 +69,13 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         const std::optional<OutputFormat> format = FormatNamed(value);
         if (!format) return "unknown format " + std::string(value);
         parsed.format = *format;
+        return std::nullopt;
+    }
+    if (name == "--for") {
+        if (parsed.subcommand != Subcommand::Watch) return "--for applies to watch only";
+        const std::optional<double> seconds = SecondsNamed(value);
+        if (!seconds) return "--for needs a number of seconds above 0, not " + std::string(value);
+        parsed.forSeconds = *seconds;
         return std::nullopt;
     }
     if (parsed.subcommand != Subcommand::Play) return "--from applies to play only";
@@ -81,7 +101,7 @@ std::variant<Arguments, HelpRequest, ArgumentError> ParseArguments(
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (optionsEnded || !IsOption(arg)) {
-            if (haveFile) return ArgumentError{"more than one FILE"};
+            if (haveFile) return ArgumentError{"more than one FILE or FOLDER"};
             parsed.file = arg;
             haveFile = true;
         } else if (arg == "--") {
@@ -106,7 +126,10 @@ std::variant<Arguments, HelpRequest, ArgumentError> ParseArguments(
             }
         }
     }
-    if (!haveFile) return ArgumentError{"no FILE"};
+    if (!haveFile) {
+        if (parsed.subcommand != Subcommand::Watch) return ArgumentError{"no FILE"};
+        parsed.file = ".";
+    }
     return parsed;
 }
 

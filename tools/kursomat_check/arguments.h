@@ -1,6 +1,8 @@
 #pragma once
-// The command line: a subcommand, one FILE, and options anywhere after the subcommand.
+// The command line: a subcommand, one FILE (watch: an optional FOLDER), and options anywhere
+// after the subcommand.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,14 +12,15 @@
 
 namespace kursomat::check {
 
-enum class Subcommand { Ini, Pack, Play };
+enum class Subcommand { Ini, Pack, Play, Watch };
 enum class OutputFormat { Table, Tsv };
 
 struct Arguments {
     Subcommand subcommand = Subcommand::Ini;
-    std::string file;  // UTF-8, as given
+    std::string file;  // UTF-8, as given; watch: the folder, "." when none is given
     OutputFormat format = OutputFormat::Table;
-    Point from;  // where the dry run's pointer starts
+    Point from;                        // where the dry run's pointer starts
+    std::optional<double> forSeconds;  // how long watch follows the folder at most
 };
 
 struct HelpRequest {};
@@ -27,7 +30,8 @@ struct ArgumentError {
 };
 
 inline constexpr std::string_view kUsage =
-    "kursomat-check ini|pack|play FILE [--format table|tsv] [--from X,Y]";
+    "kursomat-check ini|pack|play FILE [--format table|tsv] [--from X,Y]; "
+    "kursomat-check watch [FOLDER] [--for SECONDS] [--format table|tsv]";
 
 // `args` excludes the program's own name; each is UTF-8.
 std::variant<Arguments, HelpRequest, ArgumentError> ParseArguments(

@@ -12,7 +12,6 @@ BufferedOutput::~BufferedOutput() {
 
 void BufferedOutput::Flush() {
     sync();
-    std::fflush(file_);
 }
 
 BufferedOutput::int_type BufferedOutput::overflow(int_type c) {
@@ -28,7 +27,8 @@ int BufferedOutput::sync() {
     const auto pending = static_cast<std::size_t>(pptr() - pbase());
     const bool written = std::fwrite(pbase(), 1, pending, file_) == pending;
     setp(buffer_.data(), buffer_.data() + buffer_.size());
-    return written ? 0 : -1;
+    // A flushed record reaches whoever reads the output now, as watch needs.
+    return written && std::fflush(file_) == 0 ? 0 : -1;
 }
 
 }  // namespace kursomat::check

@@ -19,7 +19,8 @@ public:
     BufferedOutput& operator=(const BufferedOutput&) = delete;
 
     std::ostream& Stream() { return stream_; }
-    // Hands what the buffer holds to the file, and the file's buffer to the system.
+    // Hands what the buffer holds to the file, and the file's buffer to the system; so does
+    // std::flush on Stream().
     void Flush();
 
 private:

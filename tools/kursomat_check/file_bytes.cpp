@@ -5,16 +5,12 @@
 #include <fstream>
 
 namespace kursomat::check {
-namespace {
-
 std::filesystem::path PathOfUtf8(const std::string& utf8Path) {
     std::u8string units;
     units.reserve(utf8Path.size());
     for (const char c : utf8Path) units.push_back(static_cast<char8_t>(c));
     return std::filesystem::path(units);
 }
-
-}  // namespace
 
 FileBytes ReadFileBytes(const std::string& utf8Path) {
     const std::filesystem::path path = PathOfUtf8(utf8Path);

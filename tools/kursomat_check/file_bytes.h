@@ -1,6 +1,7 @@
 #pragma once
 // Reads a file as bytes without ever creating it: the tool changes nothing.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -12,5 +13,8 @@ struct FileBytes {
 };
 
 FileBytes ReadFileBytes(const std::string& utf8Path);
+
+// A path given on the command line in UTF-8.
+std::filesystem::path PathOfUtf8(const std::string& utf8Path);
 
 }  // namespace kursomat::check

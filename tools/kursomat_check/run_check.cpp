@@ -6,11 +6,10 @@
 #include "pack_report.h"
 #include "play_check.h"
 #include "settings_check.h"
+#include "watch_check.h"
 
 namespace kursomat::check {
 namespace {
-
-constexpr std::string_view kToolName = "kursomat-check";
 
 int RunSubcommand(const Arguments& arguments, std::string_view bytes, std::ostream& out,
                   std::ostream& err) {
@@ -27,6 +26,8 @@ int RunSubcommand(const Arguments& arguments, std::string_view bytes, std::ostre
         case Subcommand::Play:
             DryRun(ParseCommands(PackTextOfBytes(bytes)), arguments.from, arguments.format, out);
             return kExitFine;
+        case Subcommand::Watch:
+            break;
     }
     return kExitToolError;
 }
@@ -44,6 +45,7 @@ int RunCheck(std::span<const std::string> args, std::ostream& out, std::ostream&
         return kExitToolError;
     }
     const Arguments& arguments = std::get<Arguments>(parsed);
+    if (arguments.subcommand == Subcommand::Watch) return WatchLocalFolder(arguments, out, err);
     const FileBytes file = ReadFileBytes(arguments.file);
     if (!file.bytes) {
         err << kToolName << ": " << arguments.file << ": " << file.problem << '\n';

@@ -1,13 +1,15 @@
 #pragma once
-// Files through the standard library, for the Linux benchmarks.
+// Files through the standard library, for the Linux builds of the benchmarks and kursomat-check.
+// On Windows an open file here would keep its writer from renaming over it: the Windows builds
+// use win32::LocalFileSystem, which shares delete.
 
 #include "platform/file_system.h"
 
-namespace kursomat::bench {
+namespace kursomat {
 
-class StdFileSystem final : public FileSystem {
+class StandardFileSystem final : public FileSystem {
 public:
-    explicit StdFileSystem(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    explicit StandardFileSystem(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     std::filesystem::path ProgramFolder() override { return folder_; }
     bool FileExists(const std::filesystem::path& path) override;
@@ -21,4 +23,4 @@ private:
     std::filesystem::path folder_;
 };
 
-}  // namespace kursomat::bench
+}  // namespace kursomat

@@ -1,23 +1,23 @@
-#include "std_file_system.h"
+#include "platform/standard/standard_file_system.h"
 
 #include <fstream>
 #include <iterator>
 
-namespace kursomat::bench {
+namespace kursomat {
 
-bool StdFileSystem::FileExists(const std::filesystem::path& path) {
+bool StandardFileSystem::FileExists(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
 }
 
-bool StdFileSystem::CreateEmptyIfMissing(const std::filesystem::path& path) {
+bool StandardFileSystem::CreateEmptyIfMissing(const std::filesystem::path& path) {
     std::error_code error;
     if (std::filesystem::exists(path, error)) return false;
     std::ofstream{path, std::ios::binary};
     return true;
 }
 
-std::optional<std::string> StdFileSystem::ReadWholeFile(const std::filesystem::path& path) {
+std::optional<std::string> StandardFileSystem::ReadWholeFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
     std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
@@ -26,7 +26,7 @@ std::optional<std::string> StdFileSystem::ReadWholeFile(const std::filesystem::p
     return bytes;
 }
 
-std::optional<std::string> StdFileSystem::ReadFileStart(
+std::optional<std::string> StandardFileSystem::ReadFileStart(
     const std::filesystem::path& path,
     const std::function<bool(std::string_view bytesSoFar)>& enough) {
     constexpr std::size_t kBlockBytes = 64 * 1024;
@@ -42,4 +42,4 @@ std::optional<std::string> StdFileSystem::ReadFileStart(
     }
 }
 
-}  // namespace kursomat::bench
+}  // namespace kursomat

@@ -1,0 +1,34 @@
+#include "read_only_folder.h"
+
+namespace kursomat::check {
+
+bool ReadOnlyFolder::StandsInForMissing(const std::filesystem::path& path) {
+    if (!created_.contains(path)) return false;
+    if (!files_.FileExists(path)) return true;
+    created_.erase(path);
+    return false;
+}
+
+bool ReadOnlyFolder::FileExists(const std::filesystem::path& path) {
+    return StandsInForMissing(path) || files_.FileExists(path);
+}
+
+bool ReadOnlyFolder::CreateEmptyIfMissing(const std::filesystem::path& path) {
+    if (FileExists(path)) return false;
+    created_.insert(path);
+    return true;
+}
+
+std::optional<std::string> ReadOnlyFolder::ReadWholeFile(const std::filesystem::path& path) {
+    if (StandsInForMissing(path)) return std::string();
+    return files_.ReadWholeFile(path);
+}
+
+std::optional<std::string> ReadOnlyFolder::ReadFileStart(
+    const std::filesystem::path& path,
+    const std::function<bool(std::string_view bytesSoFar)>& enough) {
+    if (StandsInForMissing(path)) return std::string();
+    return files_.ReadFileStart(path, enough);
+}
+
+}  // namespace kursomat::check

@@ -1,0 +1,33 @@
+#pragma once
+// The folder watch follows, as a run of the program would find it, and never written: where a
+// run would create a missing file empty, this folder only remembers doing so, and the file reads
+// as empty until a real one stands there again.
+
+#include <set>
+
+#include "platform/file_system.h"
+
+namespace kursomat::check {
+
+class ReadOnlyFolder final : public FileSystem {
+public:
+    ReadOnlyFolder(FileSystem& files, std::filesystem::path folder)
+        : files_(files), folder_(std::move(folder)) {}
+
+    std::filesystem::path ProgramFolder() override { return folder_; }
+    bool FileExists(const std::filesystem::path& path) override;
+    bool CreateEmptyIfMissing(const std::filesystem::path& path) override;
+    std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) override;
+    std::optional<std::string> ReadFileStart(
+        const std::filesystem::path& path,
+        const std::function<bool(std::string_view bytesSoFar)>& enough) override;
+
+private:
+    bool StandsInForMissing(const std::filesystem::path& path);
+
+    FileSystem& files_;
+    std::filesystem::path folder_;
+    std::set<std::filesystem::path> created_;
+};
+
+}  // namespace kursomat::check

@@ -1,0 +1,71 @@
+#pragma once
+// Follows data.xml as a run of Kursomat would from its start, and reports what the run does and
+// what it misses. Each tick is the program's own (RunTick): the first at once, then one per
+// period of the repeat timer, none while a playback lasts (as long as its dry run). Between
+// ticks the file is looked at often, to catch the packs that no tick will read.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+
+#include "app/pack_watch.h"
+#include "read_only_folder.h"
+#include "script/settings.h"
+#include "watch_clock.h"
+#include "watch_record.h"
+
+namespace kursomat::check {
+
+class RunFollower {
+public:
+    // Often enough to see a pack that stays in the file for 50 ms.
+    static constexpr std::int64_t kLookEveryMilliseconds = 10;
+
+    enum class End { TimedOut, TimeUp, Interrupted };
+    using RecordSink = std::function<void(const WatchRecord&)>;
+
+    RunFollower(ReadOnlyFolder& folder, const Settings& settings, WatchClock& clock,
+                RecordSink sink);
+
+    // Until the run would time out, `forMilliseconds` have passed, or `interrupted` says so.
+    End Follow(std::optional<std::int64_t> forMilliseconds,
+               const std::function<bool()>& interrupted);
+
+private:
+    // A pack id as long as it stays in the file.
+    struct InFile {
+        std::int32_t id = 0;
+        std::int64_t sinceMilliseconds = 0;
+        bool taken = false;
+    };
+    struct Playback {
+        std::int32_t id = 0;
+        std::int64_t startMilliseconds = 0;
+        std::int64_t endMilliseconds = 0;
+    };
+    enum class Trouble { None, Missing, Unreadable };
+
+    // True when the run times out.
+    bool Tick(std::int64_t now);
+    void Look(std::int64_t now);
+    void Saw(std::int32_t id, std::int64_t now);
+    void NoteTrouble(Trouble trouble, std::int64_t now);
+    std::optional<std::int32_t> IdRead(const PackFileReading& reading) const;
+    void Report(WatchRecord record) { sink_(record); }
+
+    ReadOnlyFolder& folder_;
+    Settings settings_;
+    WatchClock& clock_;
+    RecordSink sink_;
+    PackWatch watch_;
+    // 0 when the timer stays disarmed: the first tick is the only one.
+    std::int64_t periodMilliseconds_ = 0;
+    std::optional<InFile> inFile_;
+    std::optional<Playback> playback_;
+    Trouble trouble_ = Trouble::None;
+    std::set<std::int32_t> toldUnfinished_;
+    std::set<std::int32_t> toldLost_;
+};
+
+}  // namespace kursomat::check

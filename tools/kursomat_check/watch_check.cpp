@@ -1,0 +1,53 @@
+#include "watch_check.h"
+
+#include <cmath>
+
+#include "app/start_up_files.h"
+#include "file_bytes.h"
+#include "interruption.h"
+#include "local_files.h"
+#include "read_only_folder.h"
+#include "run_check.h"
+#include "run_follower.h"
+#include "steady_watch_clock.h"
+#include "utf8.h"
+#include "watch_output.h"
+
+namespace kursomat::check {
+
+int WatchFolder(const WatchRequest& request, FileSystem& files, WatchClock& clock,
+                const std::function<bool()>& interrupted, std::ostream& out, std::ostream& err) {
+    ReadOnlyFolder folder(files, request.folder);
+    const StartUpFiles startUp =
+        CheckStartUpFiles(folder, request.folder, SingleByteCodePage::Windows1251());
+    if (!startUp.refusal.empty()) {
+        err << kToolName << ": " << Utf8FromUtf16(startUp.refusal) << '\n';
+        return kExitRejected;
+    }
+    WriteWatchHeader(out, request.format);
+    RunFollower follower(folder, startUp.settings, clock,
+                         [&out, &request](const WatchRecord& record) {
+                             WriteWatchRecord(out, record, request.format);
+                         });
+    follower.Follow(request.forMilliseconds, interrupted);
+    out.flush();
+    return kExitFine;
+}
+
+int WatchLocalFolder(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+    WatchRequest request;
+    request.folder = PathOfUtf8(arguments.file);
+    request.format = arguments.format;
+    if (arguments.forSeconds) request.forMilliseconds = std::llround(*arguments.forSeconds * 1000);
+    std::error_code error;
+    if (!std::filesystem::is_directory(request.folder, error)) {
+        err << kToolName << ": " << arguments.file << ": no such folder\n";
+        return kExitToolError;
+    }
+    CatchInterruption();
+    const std::unique_ptr<FileSystem> files = MakeLocalFiles();
+    SteadyWatchClock clock;
+    return WatchFolder(request, *files, clock, Interrupted, out, err);
+}
+
+}  // namespace kursomat::check

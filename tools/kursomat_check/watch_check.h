@@ -1,0 +1,30 @@
+#pragma once
+// The watch subcommand: the folder checked as start-up checks it, then its data.xml followed as a
+// run follows it, each record written as it comes.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+
+#include "arguments.h"
+#include "platform/file_system.h"
+#include "watch_clock.h"
+
+namespace kursomat::check {
+
+struct WatchRequest {
+    std::filesystem::path folder;
+    OutputFormat format = OutputFormat::Table;
+    std::optional<std::int64_t> forMilliseconds;
+};
+
+// Through `files` and `clock`, until the run would time out, the time is up or `interrupted`.
+int WatchFolder(const WatchRequest& request, FileSystem& files, WatchClock& clock,
+                const std::function<bool()>& interrupted, std::ostream& out, std::ostream& err);
+
+// The folder named on the command line, on this machine's files and clock, until Ctrl+C.
+int WatchLocalFolder(const Arguments& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace kursomat::check
