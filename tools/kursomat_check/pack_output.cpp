@@ -43,59 +43,58 @@ std::string_view FaultReason(LineFault fault) {
     return "no reason known";
 }
 
-std::string IdText(const PackReport& report) {
-    return report.id ? std::to_string(*report.id) : "out-of-range";
+std::string IdText(const PackCheck& check) {
+    return check.Id() ? std::string(DecimalText(*check.Id())) : "out-of-range";
 }
 
-void WriteTsv(std::ostream& out, const PackReport& report) {
-    WriteTsvRecord(out, {"id", IdText(report)});
-    for (const NumberedCommand& numbered : report.commands) {
+void WriteTsv(std::ostream& out, PackCheck& check) {
+    WriteTsvRecord(out, {"id", IdText(check)});
+    for (NumberedCommand numbered; check.Next(numbered);) {
         const CommandItem& c = numbered.command;
-        WriteTsvRecord(out, {"cmd", std::to_string(static_cast<std::int32_t>(c.code)), std::to_string(c.x),
-                             std::to_string(c.y), std::to_string(c.time)});
+        WriteTsvRecord(out, {"cmd", DecimalText(static_cast<std::int32_t>(c.code)),
+                             DecimalText(c.x), DecimalText(c.y), DecimalText(c.time)});
     }
 }
 
-void WriteTable(std::ostream& out, const PackReport& report) {
-    out << "pack id " << IdText(report) << "\n\n";
-    if (report.commands.empty()) {
-        out << "no commands\n";
-        return;
-    }
-    out << AlignRight("#", kNumberWidth) << AlignRight("line", kNumberWidth) << "  "
-        << AlignLeft("command", kNameWidth) << AlignRight("x", kValueWidth)
-        << AlignRight("y", kValueWidth) << AlignRight("time ms", kValueWidth) << '\n';
+void WriteTable(std::ostream& out, PackCheck& check) {
+    out << "pack id " << IdText(check) << "\n\n";
     std::size_t index = 0;
-    for (const NumberedCommand& numbered : report.commands) {
+    for (NumberedCommand numbered; check.Next(numbered);) {
+        if (index == 0) {
+            out << AlignRight("#", kNumberWidth) << AlignRight("line", kNumberWidth) << "  "
+                << AlignLeft("command", kNameWidth) << AlignRight("x", kValueWidth)
+                << AlignRight("y", kValueWidth) << AlignRight("time ms", kValueWidth) << '\n';
+        }
         const CommandItem& c = numbered.command;
-        out << AlignRight(std::to_string(++index), kNumberWidth)
-            << AlignRight(std::to_string(numbered.line), kNumberWidth) << "  "
+        out << AlignRight(DecimalText(++index), kNumberWidth)
+            << AlignRight(DecimalText(numbered.line), kNumberWidth) << "  "
             << AlignLeft(CommandName(c.code), kNameWidth)
-            << AlignRight(std::to_string(c.x), kValueWidth)
-            << AlignRight(std::to_string(c.y), kValueWidth)
-            << AlignRight(std::to_string(c.time), kValueWidth) << '\n';
+            << AlignRight(DecimalText(c.x), kValueWidth)
+            << AlignRight(DecimalText(c.y), kValueWidth)
+            << AlignRight(DecimalText(c.time), kValueWidth) << '\n';
     }
+    if (index == 0) out << "no commands\n";
 }
 
 }  // namespace
 
-void WritePack(std::ostream& out, const PackReport& report, OutputFormat format) {
+void WritePack(std::ostream& out, PackCheck& check, OutputFormat format) {
     if (format == OutputFormat::Tsv) {
-        WriteTsv(out, report);
+        WriteTsv(out, check);
     } else {
-        WriteTable(out, report);
+        WriteTable(out, check);
     }
 }
 
-void WritePackNotes(std::ostream& err, std::string_view fileLabel, const PackReport& report) {
-    for (const LineNote& note : report.notes) {
+void WritePackNotes(std::ostream& err, std::string_view fileLabel, const PackNotes& notes) {
+    for (const LineNote& note : notes.lines) {
         err << fileLabel << ':' << note.line << ": no command: " << FaultReason(note.fault) << '\n';
     }
-    if (report.loneLineFeeds) {
-        err << fileLabel << ": no CR LF line end at all: its " << *report.loneLineFeeds
+    if (notes.loneLineFeeds) {
+        err << fileLabel << ": no CR LF line end at all: its " << *notes.loneLineFeeds
             << " line ends in LF alone do not count, so the whole file is one line\n";
     }
-    if (!report.looksFinished) {
+    if (!notes.looksFinished) {
         err << fileLabel
             << ": no </pack> after the pack id: Kursomat takes this text only once it has stayed "
                "the same for 2 s\n";

@@ -3,44 +3,50 @@
 #include <algorithm>
 
 #include "script/code_page.h"
-#include "script/text_rules.h"
 
 namespace kursomat::check {
 namespace {
 
 // Any spelling of the marker's start, so that near misses are told.
-constexpr std::u16string_view kCommandHint = u"<command";
+constexpr std::string_view kCommandHint = "<command";
 
-std::optional<std::size_t> LoneLineFeeds(std::u16string_view text) {
-    if (text.find(u"\r\n") != std::u16string_view::npos) return std::nullopt;
-    const auto lineFeeds = static_cast<std::size_t>(std::ranges::count(text, u'\n'));
+const SingleByteCodePage& CodePage() {
+    return SingleByteCodePage::Windows1251();
+}
+
+std::optional<std::size_t> LoneLineFeeds(std::string_view bytes) {
+    if (bytes.find("\r\n") != std::string_view::npos) return std::nullopt;
+    const auto lineFeeds = static_cast<std::size_t>(std::ranges::count(bytes, '\n'));
     if (lineFeeds < 2) return std::nullopt;
     return lineFeeds;
 }
 
 }  // namespace
 
-std::u16string PackTextOfBytes(std::string_view bytes) {
-    return DecodePackBytes(bytes, SingleByteCodePage::Windows1251());
+PackCheck::PackCheck(std::string_view bytes)
+    : id_(ReadPackIdOfBytes(bytes, CodePage())), lines_(bytes) {
+    notes_.loneLineFeeds = LoneLineFeeds(bytes);
+    notes_.looksFinished = PackBytesLookFinished(bytes, CodePage());
 }
 
-PackReport CheckPack(std::u16string_view text) {
-    PackReport report;
-    report.id = ReadPackId(text);
-    // The same line by line pass as ParseCommands, keeping each line's number.
-    std::size_t number = 0;
-    for (const std::u16string_view line : SplitLines(text)) {
-        ++number;
-        const ParsedLine parsed = ParseCommandLine(line);
+bool PackCheck::Next(NumberedCommand& numbered) {
+    // The program's own line by line pass, keeping each line's number.
+    for (std::string_view line; lines_.Next(line);) {
+        ++lineNumber_;
+        const ParsedLine parsed = ParseCommandLineOfBytes(line, CodePage());
         if (parsed.command) {
-            report.commands.push_back({number, *parsed.command});
-        } else if (line.find(kCommandHint) != std::u16string_view::npos) {
-            report.notes.push_back({number, parsed.fault});
+            numbered = {lineNumber_, *parsed.command};
+            return true;
+        }
+        if (line.find(kCommandHint) != std::string_view::npos) {
+            notes_.lines.push_back({lineNumber_, parsed.fault});
         }
     }
-    report.loneLineFeeds = LoneLineFeeds(text);
-    report.looksFinished = PackLooksFinished(text);
-    return report;
+    return false;
+}
+
+std::u16string PackTextOfBytes(std::string_view bytes) {
+    return DecodePackBytes(bytes, CodePage());
 }
 
 }  // namespace kursomat::check

@@ -19,9 +19,9 @@ int RunSubcommand(const Arguments& arguments, std::string_view bytes, std::ostre
             return ReportSettings(SettingsOfBytes(bytes), arguments.format, out) ? kExitFine
                                                                                  : kExitRejected;
         case Subcommand::Pack: {
-            const PackReport report = CheckPack(PackTextOfBytes(bytes));
-            WritePack(out, report, arguments.format);
-            WritePackNotes(err, arguments.file, report);
+            PackCheck check(bytes);
+            WritePack(out, check, arguments.format);
+            WritePackNotes(err, arguments.file, check.Notes());
             return kExitFine;
         }
         case Subcommand::Play:
