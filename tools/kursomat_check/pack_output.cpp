@@ -88,7 +88,15 @@ void WritePack(std::ostream& out, PackCheck& check, OutputFormat format) {
 
 void WritePackNotes(std::ostream& err, std::string_view fileLabel, const PackNotes& notes) {
     for (const LineNote& note : notes.lines) {
-        err << fileLabel << ':' << note.line << ": no command: " << FaultReason(note.fault) << '\n';
+        if (note.fault != LineFault::None) {
+            err << fileLabel << ':' << note.line << ": no command: " << FaultReason(note.fault)
+                << '\n';
+        }
+        if (note.moreCommands > 0) {
+            err << fileLabel << ':' << note.line << ": " << note.moreCommands
+                << " more <command after the first on this line: Kursomat plays at most one "
+                   "command a line\n";
+        }
     }
     if (notes.loneLineFeeds) {
         err << fileLabel << ": no CR LF line end at all: its " << *notes.loneLineFeeds

@@ -14,6 +14,15 @@ const SingleByteCodePage& CodePage() {
     return SingleByteCodePage::Windows1251();
 }
 
+std::size_t CountOf(std::string_view line, std::string_view marker) {
+    std::size_t count = 0;
+    for (std::size_t at = line.find(marker); at != std::string_view::npos;
+         at = line.find(marker, at + marker.size())) {
+        ++count;
+    }
+    return count;
+}
+
 std::optional<std::size_t> LoneLineFeeds(std::string_view bytes) {
     if (bytes.find("\r\n") != std::string_view::npos) return std::nullopt;
     const auto lineFeeds = static_cast<std::size_t>(std::ranges::count(bytes, '\n'));
@@ -34,12 +43,13 @@ bool PackCheck::Next(NumberedCommand& numbered) {
     for (std::string_view line; lines_.Next(line);) {
         ++lineNumber_;
         const ParsedLine parsed = ParseCommandLineOfBytes(line, CodePage());
+        const std::size_t hints = CountOf(line, kCommandHint);
+        if (hints > 1 || (hints == 1 && !parsed.command)) {
+            notes_.lines.push_back({lineNumber_, parsed.fault, hints - 1});
+        }
         if (parsed.command) {
             numbered = {lineNumber_, *parsed.command};
             return true;
-        }
-        if (line.find(kCommandHint) != std::string_view::npos) {
-            notes_.lines.push_back({lineNumber_, parsed.fault});
         }
     }
     return false;

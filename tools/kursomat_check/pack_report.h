@@ -22,12 +22,14 @@ struct NumberedCommand {
 };
 
 struct LineNote {
-    std::size_t line = 0;  // 1-based
-    LineFault fault = LineFault::None;
+    std::size_t line = 0;               // 1-based
+    LineFault fault = LineFault::None;  // None when the line gives a command
+    // The "<command" after the first: the program plays at most one command a line.
+    std::size_t moreCommands = 0;
 };
 
 struct PackNotes {
-    // Lines that hold "<command" yet give no command.
+    // Lines that hold "<command" yet give no command, and lines that hold it more than once.
     std::vector<LineNote> lines;
     // Set when the file has no CR LF at all but several LF line ends, which then do not count.
     std::optional<std::size_t> loneLineFeeds;
