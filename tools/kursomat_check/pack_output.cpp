@@ -11,6 +11,10 @@ constexpr std::size_t kNumberWidth = 6;
 constexpr std::size_t kNameWidth = 12;
 constexpr std::size_t kValueWidth = 12;
 
+constexpr std::string_view kOneCharacterPerByte =
+    "Kursomat reads one character per byte, in the system's ANSI code page (Windows-1251 on a "
+    "Russian system)";
+
 std::string_view CommandName(CommandCode code) {
     switch (code) {
         case CommandCode::Move:
@@ -87,6 +91,18 @@ void WritePack(std::ostream& out, PackCheck& check, OutputFormat format) {
 }
 
 void WritePackNotes(std::ostream& err, std::string_view fileLabel, const PackNotes& notes) {
+    if (notes.byteOrderMark == ByteOrderMark::Utf8) {
+        err << fileLabel << ": starts with a UTF-8 byte-order mark: " << kOneCharacterPerByte
+            << ", so the mark reads as three characters before the text\n";
+    } else if (notes.byteOrderMark != ByteOrderMark::None) {
+        err << fileLabel << ": starts with a UTF-16 byte-order mark: " << kOneCharacterPerByte
+            << ", so markers written in UTF-16 are not found\n";
+    }
+    if (notes.utf8) {
+        err << fileLabel << ':' << notes.utf8->firstLine << ": the first of "
+            << notes.utf8->sequences << " UTF-8 sequences: " << kOneCharacterPerByte
+            << ", so text beyond ASCII does not read as written\n";
+    }
     for (const LineNote& note : notes.lines) {
         if (note.fault != LineFault::None) {
             err << fileLabel << ':' << note.line << ": no command: " << FaultReason(note.fault)

@@ -30,10 +30,26 @@ std::optional<std::size_t> LoneLineFeeds(std::string_view bytes) {
     return lineFeeds;
 }
 
+// The 1-based number of the line that holds the byte at `index`, which is no part of a CR LF.
+std::size_t LineOf(std::string_view bytes, std::size_t index) {
+    std::size_t number = 0;
+    ByteLineCursor lines(bytes.substr(0, index + 1));
+    for (std::string_view line; lines.Next(line);) ++number;
+    return number;
+}
+
+std::optional<Utf8Note> Utf8NoteOf(std::string_view bytes, std::size_t textStart) {
+    const Utf8Count count = CountUtf8(bytes.substr(textStart));
+    if (!count.LooksLikeUtf8()) return std::nullopt;
+    return Utf8Note{count.sequences, LineOf(bytes, textStart + count.first)};
+}
+
 }  // namespace
 
 PackCheck::PackCheck(std::string_view bytes)
     : id_(ReadPackIdOfBytes(bytes, CodePage())), lines_(bytes) {
+    notes_.byteOrderMark = ByteOrderMarkOf(bytes);
+    notes_.utf8 = Utf8NoteOf(bytes, SizeOf(notes_.byteOrderMark));
     notes_.loneLineFeeds = LoneLineFeeds(bytes);
     notes_.looksFinished = PackBytesLookFinished(bytes, CodePage());
 }

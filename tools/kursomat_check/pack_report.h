@@ -13,6 +13,7 @@
 
 #include "script/command_file.h"
 #include "script/pack_bytes.h"
+#include "unicode_signs.h"
 
 namespace kursomat::check {
 
@@ -28,7 +29,16 @@ struct LineNote {
     std::size_t moreCommands = 0;
 };
 
+// Text that looks written in UTF-8.
+struct Utf8Note {
+    std::size_t sequences = 0;
+    std::size_t firstLine = 0;  // 1-based: the line of the first sequence
+};
+
 struct PackNotes {
+    ByteOrderMark byteOrderMark = ByteOrderMark::None;
+    // The text after the byte-order mark, if it looks written in UTF-8.
+    std::optional<Utf8Note> utf8;
     // Lines that hold "<command" yet give no command, and lines that hold it more than once.
     std::vector<LineNote> lines;
     // Set when the file has no CR LF at all but several LF line ends, which then do not count.
