@@ -16,6 +16,7 @@ int RunSubcommand(const Arguments& arguments, std::string_view bytes, std::ostre
                   std::ostream& err) {
     switch (arguments.subcommand) {
         case Subcommand::Ini:
+            WriteSettingsNotes(err, arguments.file, bytes);
             return ReportSettings(SettingsOfBytes(bytes), arguments.format, out) ? kExitFine
                                                                                  : kExitRejected;
         case Subcommand::Pack: {
