@@ -16,16 +16,17 @@ namespace kursomat::check {
 class DecimalText {
 public:
     template <std::integral Integer>
-    explicit DecimalText(Integer value)
-        : end_(std::to_chars(digits_.data(), digits_.data() + digits_.size(), value).ptr) {}
-
-    operator std::string_view() const {
-        return {digits_.data(), static_cast<std::size_t>(end_ - digits_.data())};
+    explicit DecimalText(Integer value) {
+        const char* const end =
+            std::to_chars(digits_.data(), digits_.data() + digits_.size(), value).ptr;
+        size_ = static_cast<std::size_t>(end - digits_.data());
     }
+
+    operator std::string_view() const { return {digits_.data(), size_}; }
 
 private:
     std::array<char, 24> digits_;  // a 64-bit value's 20 digits and sign fit
-    const char* end_;
+    std::size_t size_ = 0;
 };
 
 // Fields joined by one TAB, then LF.
