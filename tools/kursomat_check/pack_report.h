@@ -1,8 +1,9 @@
 #pragma once
 // The pack subcommand's findings, read from the file's bytes as the program reads them (the byte
 // reader, under Windows-1251): the pack id, the commands one at a time with the lines that gave
-// them, and the lines a writer most likely meant as commands but that give none. The commands are
-// handed out as they are read, so that a file of millions of them needs no list of them.
+// them, and notes on what the writer most likely meant otherwise: lines meant as commands that
+// give none or hold several, a Unicode encoding. The commands are handed out as they are read,
+// so that a file of millions of them needs no list of them.
 
 #include <cstddef>
 #include <cstdint>
