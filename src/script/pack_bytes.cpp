@@ -30,7 +30,6 @@ constexpr std::string_view kQuote = "\"";
 constexpr std::string_view kXOpen = "x=\"";
 constexpr std::string_view kYOpen = "y=\"";
 constexpr std::string_view kTimeOpen = "time=\"";
-constexpr std::string_view kLineBreak = "\r\n";
 
 bool IsDigit(char byte) {
     return byte >= '0' && byte <= '9';
@@ -292,30 +291,6 @@ ParsedLine ByteReading::ParseLine(std::string_view line) {
     if (!fits) return {std::nullopt, LineFault::ValueOutOfRange};
     return {item, LineFault::None};
 }
-
-// The pieces LineCursor gives of the decoded bytes: CR and LF are their own bytes.
-class ByteLineCursor {
-public:
-    explicit ByteLineCursor(std::string_view bytes) : rest_(bytes), done_(bytes.empty()) {}
-
-    // False once every piece was given.
-    bool Next(std::string_view& line) {
-        if (done_) return false;
-        const std::size_t lineBreak = rest_.find(kLineBreak);
-        if (lineBreak == kNotFound) {
-            line = rest_;
-            done_ = true;
-            return true;
-        }
-        line = rest_.substr(0, lineBreak);
-        rest_.remove_prefix(lineBreak + kLineBreak.size());
-        return true;
-    }
-
-private:
-    std::string_view rest_;
-    bool done_;
-};
 
 }  // namespace
 

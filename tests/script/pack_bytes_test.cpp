@@ -192,5 +192,33 @@ TEST_P(SameAsTheTextReaderTest, GivesWhatTheTextReaderGivesOnTheDecodedBytes) {
 INSTANTIATE_TEST_SUITE_P(Cases, SameAsTheTextReaderTest, ::testing::ValuesIn(AllCases()),
                          CaseName());
 
+// The cases whose code page keeps ASCII apart: their bytes are read as they are.
+std::vector<ByteCase> CasesReadAsBytes() {
+    std::vector<ByteCase> cases = AllCases();
+    std::erase_if(cases, [](const ByteCase& c) { return !c.codePage->KeepsAsciiApart(); });
+    return cases;
+}
+
+class ByteLineCursorTest : public ::testing::TestWithParam<ByteCase> {};
+
+TEST_P(ByteLineCursorTest, CutsTheBytesWhereTheTextIsCut) {
+    const std::string_view bytes = GetParam().bytes;
+    const std::u16string text = DecodePackBytes(bytes, *GetParam().codePage);
+    // Each piece as its index and its length.
+    std::vector<std::pair<std::size_t, std::size_t>> textLines;
+    for (const std::u16string_view line : SplitLines(text)) {
+        textLines.emplace_back(static_cast<std::size_t>(line.data() - text.data()), line.size());
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> byteLines;
+    ByteLineCursor cursor(bytes);
+    for (std::string_view line; cursor.Next(line);) {
+        byteLines.emplace_back(static_cast<std::size_t>(line.data() - bytes.data()), line.size());
+    }
+    EXPECT_EQ(byteLines, textLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ByteLineCursorTest, ::testing::ValuesIn(CasesReadAsBytes()),
+                         CaseName());
+
 }  // namespace
 }  // namespace kursomat::test

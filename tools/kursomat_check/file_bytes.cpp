@@ -1,6 +1,7 @@
 #include "file_bytes.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -23,7 +24,13 @@ FileBytes ReadFileBytes(const std::string& utf8Path) {
 
     std::ifstream in(path, std::ios::binary);
     if (!in) return {std::nullopt, "cannot be opened"};
-    std::string bytes;
+    // Read at its size in one piece: a buffer grown step by step would touch its memory twice or
+    // more, and fresh memory is what reading a large file costs most.
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    std::string bytes(error ? 0 : static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    // What a writer added since the size was taken.
     std::array<char, 1 << 16> chunk;
     while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
         bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));

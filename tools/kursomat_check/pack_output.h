@@ -1,6 +1,6 @@
 #pragma once
-// Prints the pack subcommand's findings: the id and commands on the output, the notes on the
-// error stream.
+// Prints the pack subcommand's findings: the id and the commands on the output, each command as
+// it is read, then the notes on the error stream.
 
 #include <ostream>
 #include <string_view>
@@ -10,9 +10,10 @@
 
 namespace kursomat::check {
 
-void WritePack(std::ostream& out, const PackReport& report, OutputFormat format);
+// Takes every command of `check`.
+void WritePack(std::ostream& out, PackCheck& check, OutputFormat format);
 
 // One line per note, each naming `fileLabel`.
-void WritePackNotes(std::ostream& err, std::string_view fileLabel, const PackReport& report);
+void WritePackNotes(std::ostream& err, std::string_view fileLabel, const PackNotes& notes);
 
 }  // namespace kursomat::check

@@ -3,44 +3,76 @@
 #include <algorithm>
 
 #include "script/code_page.h"
-#include "script/text_rules.h"
 
 namespace kursomat::check {
 namespace {
 
 // Any spelling of the marker's start, so that near misses are told.
-constexpr std::u16string_view kCommandHint = u"<command";
+constexpr std::string_view kCommandHint = "<command";
 
-std::optional<std::size_t> LoneLineFeeds(std::u16string_view text) {
-    if (text.find(u"\r\n") != std::u16string_view::npos) return std::nullopt;
-    const auto lineFeeds = static_cast<std::size_t>(std::ranges::count(text, u'\n'));
+const SingleByteCodePage& CodePage() {
+    return SingleByteCodePage::Windows1251();
+}
+
+std::size_t CountOf(std::string_view line, std::string_view marker) {
+    std::size_t count = 0;
+    for (std::size_t at = line.find(marker); at != std::string_view::npos;
+         at = line.find(marker, at + marker.size())) {
+        ++count;
+    }
+    return count;
+}
+
+std::optional<std::size_t> LoneLineFeeds(std::string_view bytes) {
+    if (bytes.find("\r\n") != std::string_view::npos) return std::nullopt;
+    const auto lineFeeds = static_cast<std::size_t>(std::ranges::count(bytes, '\n'));
     if (lineFeeds < 2) return std::nullopt;
     return lineFeeds;
 }
 
-}  // namespace
-
-std::u16string PackTextOfBytes(std::string_view bytes) {
-    return DecodePackBytes(bytes, SingleByteCodePage::Windows1251());
+// The 1-based number of the line that holds the byte at `index`, which is no part of a CR LF.
+std::size_t LineOf(std::string_view bytes, std::size_t index) {
+    std::size_t number = 0;
+    ByteLineCursor lines(bytes.substr(0, index + 1));
+    for (std::string_view line; lines.Next(line);) ++number;
+    return number;
 }
 
-PackReport CheckPack(std::u16string_view text) {
-    PackReport report;
-    report.id = ReadPackId(text);
-    // The same line by line pass as ParseCommands, keeping each line's number.
-    std::size_t number = 0;
-    for (const std::u16string_view line : SplitLines(text)) {
-        ++number;
-        const ParsedLine parsed = ParseCommandLine(line);
+std::optional<Utf8Note> Utf8NoteOf(std::string_view bytes, std::size_t textStart) {
+    const Utf8Count count = CountUtf8(bytes.substr(textStart));
+    if (!count.LooksLikeUtf8()) return std::nullopt;
+    return Utf8Note{count.sequences, LineOf(bytes, textStart + count.first)};
+}
+
+}  // namespace
+
+PackCheck::PackCheck(std::string_view bytes)
+    : id_(ReadPackIdOfBytes(bytes, CodePage())), lines_(bytes) {
+    notes_.byteOrderMark = ByteOrderMarkOf(bytes);
+    notes_.utf8 = Utf8NoteOf(bytes, SizeOf(notes_.byteOrderMark));
+    notes_.loneLineFeeds = LoneLineFeeds(bytes);
+    notes_.looksFinished = PackBytesLookFinished(bytes, CodePage());
+}
+
+bool PackCheck::Next(NumberedCommand& numbered) {
+    // The program's own line by line pass, keeping each line's number.
+    for (std::string_view line; lines_.Next(line);) {
+        ++lineNumber_;
+        const ParsedLine parsed = ParseCommandLineOfBytes(line, CodePage());
+        const std::size_t hints = CountOf(line, kCommandHint);
+        if (hints > 1 || (hints == 1 && !parsed.command)) {
+            notes_.lines.push_back({lineNumber_, parsed.fault, hints - 1});
+        }
         if (parsed.command) {
-            report.commands.push_back({number, *parsed.command});
-        } else if (line.find(kCommandHint) != std::u16string_view::npos) {
-            report.notes.push_back({number, parsed.fault});
+            numbered = {lineNumber_, *parsed.command};
+            return true;
         }
     }
-    report.loneLineFeeds = LoneLineFeeds(text);
-    report.looksFinished = PackLooksFinished(text);
-    return report;
+    return false;
+}
+
+std::u16string PackTextOfBytes(std::string_view bytes) {
+    return DecodePackBytes(bytes, CodePage());
 }
 
 }  // namespace kursomat::check

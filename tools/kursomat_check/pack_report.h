@@ -1,14 +1,20 @@
 #pragma once
-// The pack subcommand's findings: the pack id, the commands with the lines that gave them, and
-// the lines a writer most likely meant as commands but that give none.
+// The pack subcommand's findings, read from the file's bytes as the program reads them (the byte
+// reader, under Windows-1251): the pack id, the commands one at a time with the lines that gave
+// them, and notes on what the writer most likely meant otherwise: lines meant as commands that
+// give none or hold several, a Unicode encoding. The commands are handed out as they are read,
+// so that a file of millions of them needs no list of them.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "script/command_file.h"
+#include "script/pack_bytes.h"
+#include "unicode_signs.h"
 
 namespace kursomat::check {
 
@@ -18,23 +24,52 @@ struct NumberedCommand {
 };
 
 struct LineNote {
-    std::size_t line = 0;  // 1-based
-    LineFault fault = LineFault::None;
+    std::size_t line = 0;               // 1-based
+    LineFault fault = LineFault::None;  // None when the line gives a command
+    // The "<command" after the first: the program plays at most one command a line.
+    std::size_t moreCommands = 0;
 };
 
-struct PackReport {
-    std::optional<std::int32_t> id;  // nullopt when it does not fit in 32 bits
-    std::vector<NumberedCommand> commands;
-    // Lines that hold "<command" yet give no command.
-    std::vector<LineNote> notes;
-    // Set when the text has no CR LF at all but several LF line ends, which then do not count.
+// Text that looks written in UTF-8.
+struct Utf8Note {
+    std::size_t sequences = 0;
+    std::size_t firstLine = 0;  // 1-based: the line of the first sequence
+};
+
+struct PackNotes {
+    ByteOrderMark byteOrderMark = ByteOrderMark::None;
+    // The text after the byte-order mark, if it looks written in UTF-8.
+    std::optional<Utf8Note> utf8;
+    // Lines that hold "<command" yet give no command, and lines that hold it more than once.
+    std::vector<LineNote> lines;
+    // Set when the file has no CR LF at all but several LF line ends, which then do not count.
     std::optional<std::size_t> loneLineFeeds;
     // "</pack>" after the id: without it, a run takes the text only once it has stayed the same.
     bool looksFinished = false;
 };
 
-std::u16string PackTextOfBytes(std::string_view bytes);
+class PackCheck {
+public:
+    // `bytes` must outlive the check.
+    explicit PackCheck(std::string_view bytes);
 
-PackReport CheckPack(std::u16string_view text);
+    // nullopt when it does not fit in 32 bits.
+    std::optional<std::int32_t> Id() const { return id_; }
+
+    // The next command of the file; false once every line was read.
+    bool Next(NumberedCommand& numbered);
+
+    // Whole once Next has given false.
+    const PackNotes& Notes() const { return notes_; }
+
+private:
+    std::optional<std::int32_t> id_;
+    ByteLineCursor lines_;
+    std::size_t lineNumber_ = 0;
+    PackNotes notes_;
+};
+
+// The text the program decodes of the bytes, for the dry run.
+std::u16string PackTextOfBytes(std::string_view bytes);
 
 }  // namespace kursomat::check

@@ -15,12 +15,13 @@ int RunSubcommand(const Arguments& arguments, std::string_view bytes, std::ostre
                   std::ostream& err) {
     switch (arguments.subcommand) {
         case Subcommand::Ini:
+            WriteSettingsNotes(err, arguments.file, bytes);
             return ReportSettings(SettingsOfBytes(bytes), arguments.format, out) ? kExitFine
                                                                                  : kExitRejected;
         case Subcommand::Pack: {
-            const PackReport report = CheckPack(PackTextOfBytes(bytes));
-            WritePack(out, report, arguments.format);
-            WritePackNotes(err, arguments.file, report);
+            PackCheck check(bytes);
+            WritePack(out, check, arguments.format);
+            WritePackNotes(err, arguments.file, check.Notes());
             return kExitFine;
         }
         case Subcommand::Play:

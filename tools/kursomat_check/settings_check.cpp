@@ -3,6 +3,7 @@
 #include "script/code_page.h"
 #include "shell/user_texts.h"
 #include "text_output.h"
+#include "unicode_signs.h"
 #include "utf8.h"
 
 namespace kursomat::check {
@@ -39,6 +40,15 @@ bool ReportSettings(const Settings& settings, OutputFormat format, std::ostream&
         if (!accepted) WriteRow(out, "message", message);
     }
     return accepted;
+}
+
+void WriteSettingsNotes(std::ostream& err, std::string_view fileLabel, std::string_view bytes) {
+    // Any of the marks reads as letters, which no number begins with.
+    if (ByteOrderMarkOf(bytes) != ByteOrderMark::None) {
+        err << fileLabel
+            << ": starts with a byte-order mark: Kursomat reads it as characters, so the first "
+               "value reads 0 and start-up rejects the file\n";
+    }
 }
 
 }  // namespace kursomat::check

@@ -14,4 +14,7 @@ Settings SettingsOfBytes(std::string_view bytes);
 // Prints the settings and the verdict; true when start-up accepts them.
 bool ReportSettings(const Settings& settings, OutputFormat format, std::ostream& out);
 
+// One line per note on the bytes, each naming `fileLabel`.
+void WriteSettingsNotes(std::ostream& err, std::string_view fileLabel, std::string_view bytes);
+
 }  // namespace kursomat::check
