@@ -71,8 +71,4 @@ bool PackCheck::Next(NumberedCommand& numbered) {
     return false;
 }
 
-std::u16string PackTextOfBytes(std::string_view bytes) {
-    return DecodePackBytes(bytes, CodePage());
-}
-
 }  // namespace kursomat::check

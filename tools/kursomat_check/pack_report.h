@@ -69,7 +69,4 @@ private:
     PackNotes notes_;
 };
 
-// The text the program decodes of the bytes, for the dry run.
-std::u16string PackTextOfBytes(std::string_view bytes);
-
 }  // namespace kursomat::check

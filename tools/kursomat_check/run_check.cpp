@@ -5,6 +5,7 @@
 #include "pack_output.h"
 #include "pack_report.h"
 #include "play_check.h"
+#include "script/pack_bytes.h"
 #include "settings_check.h"
 #include "watch_check.h"
 
@@ -25,7 +26,9 @@ int RunSubcommand(const Arguments& arguments, std::string_view bytes, std::ostre
             return kExitFine;
         }
         case Subcommand::Play:
-            DryRun(ParseCommands(PackTextOfBytes(bytes)), arguments.from, arguments.format, out);
+            // The commands as the program reads them, with the byte reader.
+            DryRun(ParseCommandsOfBytes(bytes, SingleByteCodePage::Windows1251()), arguments.from,
+                   arguments.format, out);
             return kExitFine;
         case Subcommand::Watch:
             break;
