@@ -35,8 +35,8 @@ RunFollower::RunFollower(ReadOnlyFolder& folder, const Settings& settings, Watch
       watch_(SingleByteCodePage::Windows1251()),
       periodMilliseconds_(TickPeriod(settings.repeatSeconds)) {}
 
-RunFollower::End RunFollower::Follow(std::optional<std::int64_t> forMilliseconds,
-                                     const std::function<bool()>& interrupted) {
+void RunFollower::Follow(std::optional<std::int64_t> forMilliseconds,
+                         const std::function<bool()>& interrupted) {
     const std::int64_t start = clock_.Milliseconds();
     watch_.RunStarts(clock_.Seconds());
     // After the first tick, a disarmed timer never ticks again.
@@ -44,12 +44,11 @@ RunFollower::End RunFollower::Follow(std::optional<std::int64_t> forMilliseconds
     std::int64_t nextTick = 0;
     for (;;) {
         const std::int64_t now = clock_.Milliseconds() - start;
-        if (interrupted()) return End::Interrupted;
-        if (forMilliseconds && now >= *forMilliseconds) return End::TimeUp;
+        if (interrupted() || (forMilliseconds && now >= *forMilliseconds)) return;
         if (now >= nextTick) {
             // The timer's expiries during a playback find the tick still open and do nothing.
             const bool playing = playback_ && now < playback_->endMilliseconds;
-            if (!playing && Tick(now)) return End::TimedOut;
+            if (!playing && Tick(now)) return;
             nextTick = periodMilliseconds_ > 0
                            ? (now / periodMilliseconds_ + 1) * periodMilliseconds_
                            : kNever;

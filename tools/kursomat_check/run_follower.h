@@ -22,15 +22,14 @@ public:
     // Often enough to see a pack that stays in the file for 50 ms.
     static constexpr std::int64_t kLookEveryMilliseconds = 10;
 
-    enum class End { TimedOut, TimeUp, Interrupted };
     using RecordSink = std::function<void(const WatchRecord&)>;
 
     RunFollower(ReadOnlyFolder& folder, const Settings& settings, WatchClock& clock,
                 RecordSink sink);
 
     // Until the run would time out, `forMilliseconds` have passed, or `interrupted` says so.
-    End Follow(std::optional<std::int64_t> forMilliseconds,
-               const std::function<bool()>& interrupted);
+    void Follow(std::optional<std::int64_t> forMilliseconds,
+                const std::function<bool()>& interrupted);
 
 private:
     // A pack id as long as it stays in the file.
