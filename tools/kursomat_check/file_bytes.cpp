@@ -27,14 +27,16 @@ FileBytes ReadFileBytes(const std::string& utf8Path) {
     // Read at its size in one piece: a buffer grown step by step would touch its memory twice or
     // more, and fresh memory is what reading a large file costs most.
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    std::string bytes(error ? 0 : static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    FileMemory bytes(error ? 0 : static_cast<std::size_t>(size));
+    in.read(bytes.Data(), static_cast<std::streamsize>(bytes.Size()));
+    bytes.Shorten(static_cast<std::size_t>(in.gcount()));
     // What a writer added since the size was taken.
+    std::string more;
     std::array<char, 1 << 16> chunk;
     while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
-        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        more.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
     }
+    bytes.Append(more);
     // A read error sets bad; the end of the file only eof and fail.
     if (in.bad()) return {std::nullopt, "cannot be read"};
     return {std::move(bytes), {}};

@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "file_memory.h"
+
 namespace kursomat::check {
 
 struct FileBytes {
-    std::optional<std::string> bytes;
+    std::optional<FileMemory> bytes;
     std::string problem;  // why there are no bytes
 };
 

@@ -55,7 +55,7 @@ int RunCheck(std::span<const std::string> args, std::ostream& out, std::ostream&
         err << kToolName << ": " << arguments.file << ": " << file.problem << '\n';
         return kExitToolError;
     }
-    return RunSubcommand(arguments, *file.bytes, out, err);
+    return RunSubcommand(arguments, file.bytes->View(), out, err);
 }
 
 }  // namespace kursomat::check
