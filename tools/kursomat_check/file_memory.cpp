@@ -11,12 +11,11 @@
 namespace kursomat::check {
 namespace {
 
-// The size of a huge page on x86-64 and arm64.
-constexpr std::uintptr_t kHugePageBytes = 2 * 1024 * 1024;
-
 // Advice only: memory that does not take it works the same, only slower.
 void OfferHugePages([[maybe_unused]] char* bytes, [[maybe_unused]] std::size_t size) {
 #ifdef __linux__
+    // The size of a huge page on x86-64 and arm64.
+    constexpr std::uintptr_t kHugePageBytes = 2 * 1024 * 1024;
     const auto begin = reinterpret_cast<std::uintptr_t>(bytes);
     const std::uintptr_t first = (begin + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
     const std::uintptr_t end = (begin + size) & ~(kHugePageBytes - 1);
