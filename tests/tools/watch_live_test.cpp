@@ -35,10 +35,19 @@ protected:
         std::filesystem::remove_all(folder_, ignored);
     }
 
+    // As a writer must on Windows: a rename over a file that a reader holds open at that moment
+    // (Kursomat at its tick, watch at its look) fails, and is tried again.
     void Save(const std::string& name, const std::string& text) {
         const std::filesystem::path next = folder_ / (name + ".next");
         std::ofstream(next, std::ios::binary) << text;
-        std::filesystem::rename(next, folder_ / name);
+        constexpr int kTries = 100;
+        std::error_code error;
+        for (int tried = 0; tried < kTries; ++tried) {
+            std::filesystem::rename(next, folder_ / name, error);
+            if (!error) return;
+            std::this_thread::sleep_for(milliseconds(1));
+        }
+        ADD_FAILURE() << "data.xml held for " << kTries << " tries: " << error.message();
     }
 
     std::string FolderUtf8() const {

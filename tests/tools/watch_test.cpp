@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "case_name.h"
 #include "fake_files.h"
+#include "fake_folder_changes.h"
 #include "run_check.h"
 #include "script/command_file.h"
 #include "script/settings.h"
@@ -34,19 +37,26 @@ protected:
 
     // Puts `text` in data.xml at `milliseconds`; nullopt: the file cannot be read then.
     void WriteAt(std::int64_t milliseconds, std::optional<std::string> text) {
-        clock.At(milliseconds, [this, text] { files.Put(kPackFileName, text); });
+        clock.At(milliseconds, [this, text] {
+            files.Put(kPackFileName, text);
+            changes.changed = true;
+        });
     }
     void RemoveAt(std::int64_t milliseconds) {
-        clock.At(milliseconds, [this] { files.Remove(kPackFileName); });
+        clock.At(milliseconds, [this] {
+            files.Remove(kPackFileName);
+            changes.changed = true;
+        });
     }
 
     int Watch(std::optional<std::int64_t> forMilliseconds,
               OutputFormat format = OutputFormat::Tsv) {
         const check::WatchRequest request{files.folder, format, forMilliseconds};
-        return check::WatchFolder(request, files, clock, interrupted, out, err);
+        return check::WatchFolder(request, files, changes, clock, interrupted, out, err);
     }
 
     FakeFiles files;
+    FakeFolderChanges changes;
     ScriptedWatchClock clock;
     std::function<bool()> interrupted = [] { return false; };
     std::ostringstream out;
@@ -237,6 +247,21 @@ TEST_F(WatchTest, NeverCreatesTheFileARunWouldCreate) {
     RemoveAt(500);
     EXPECT_EQ(Watch(2500), check::kExitFine);
     EXPECT_FALSE(files.Has(kPackFileName));
+}
+
+// A look that opens data.xml could keep its writer from renaming a new pack over it.
+TEST_F(WatchTest, ReadsTheFileBetweenTicksOnlyAfterTheFolderChanged) {
+    const auto packFileReads = [this] {
+        return std::ranges::count(files.reads, files.folder / std::filesystem::path(kPackFileName));
+    };
+    EXPECT_EQ(Watch(450), check::kExitFine);
+    EXPECT_EQ(packFileReads(), 3) << "the first tick's two reads, then one look";
+
+    // A second watch, whose first look finds the folder unchanged: only its tick reads, and the
+    // look after the write.
+    WriteAt(600, Pack(1, {}));
+    EXPECT_EQ(Watch(950), check::kExitFine);
+    EXPECT_EQ(packFileReads(), 3 + 2 + 1);
 }
 
 TEST_F(WatchTest, InterruptionEndsTheWatchWithItsOutputWhole) {

@@ -1,8 +1,10 @@
 #include "local_files.h"
 
 #ifdef _WIN32
+#include "platform/win32/folder_change_notification.h"
 #include "platform/win32/local_file_system.h"
 #else
+#include "platform/linux/inotify_folder_changes.h"
 #include "platform/standard/standard_file_system.h"
 #endif
 
@@ -14,6 +16,14 @@ std::unique_ptr<FileSystem> MakeLocalFiles() {
     return std::make_unique<win32::LocalFileSystem>();
 #else
     return std::make_unique<StandardFileSystem>(std::filesystem::path("."));
+#endif
+}
+
+std::unique_ptr<FolderChanges> MakeFolderChanges(const std::filesystem::path& folder) {
+#ifdef _WIN32
+    return std::make_unique<win32::FolderChangeNotification>(folder);
+#else
+    return std::make_unique<InotifyFolderChanges>(folder);
 #endif
 }
 

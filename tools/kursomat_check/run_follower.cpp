@@ -26,9 +26,10 @@ std::int64_t DryRunMilliseconds(const CommandList& commands) {
 
 }  // namespace
 
-RunFollower::RunFollower(ReadOnlyFolder& folder, const Settings& settings, WatchClock& clock,
-                         RecordSink sink)
+RunFollower::RunFollower(ReadOnlyFolder& folder, FolderChanges& changes, const Settings& settings,
+                         WatchClock& clock, RecordSink sink)
     : folder_(folder),
+      changes_(changes),
       settings_(settings),
       clock_(clock),
       sink_(std::move(sink)),
@@ -93,6 +94,7 @@ bool RunFollower::Tick(std::int64_t now) {
 }
 
 void RunFollower::Look(std::int64_t now) {
+    if (!changes_.Changed()) return;
     // Only a tick would create a missing file.
     const std::filesystem::path path =
         folder_.ProgramFolder() / std::filesystem::path(kPackFileName);

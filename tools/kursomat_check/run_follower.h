@@ -10,6 +10,7 @@
 #include <set>
 
 #include "app/pack_watch.h"
+#include "platform/folder_changes.h"
 #include "read_only_folder.h"
 #include "script/settings.h"
 #include "watch_clock.h"
@@ -24,8 +25,9 @@ public:
 
     using RecordSink = std::function<void(const WatchRecord&)>;
 
-    RunFollower(ReadOnlyFolder& folder, const Settings& settings, WatchClock& clock,
-                RecordSink sink);
+    // Between ticks, data.xml is read only when `changes` says the folder changed.
+    RunFollower(ReadOnlyFolder& folder, FolderChanges& changes, const Settings& settings,
+                WatchClock& clock, RecordSink sink);
 
     // Until the run would time out, `forMilliseconds` have passed, or `interrupted` says so.
     void Follow(std::optional<std::int64_t> forMilliseconds,
@@ -54,6 +56,7 @@ private:
     void Report(WatchRecord record) { sink_(record); }
 
     ReadOnlyFolder& folder_;
+    FolderChanges& changes_;
     Settings settings_;
     WatchClock& clock_;
     RecordSink sink_;

@@ -15,8 +15,9 @@
 
 namespace kursomat::check {
 
-int WatchFolder(const WatchRequest& request, FileSystem& files, WatchClock& clock,
-                const std::function<bool()>& interrupted, std::ostream& out, std::ostream& err) {
+int WatchFolder(const WatchRequest& request, FileSystem& files, FolderChanges& changes,
+                WatchClock& clock, const std::function<bool()>& interrupted, std::ostream& out,
+                std::ostream& err) {
     ReadOnlyFolder folder(files, request.folder);
     const StartUpFiles startUp =
         CheckStartUpFiles(folder, request.folder, SingleByteCodePage::Windows1251());
@@ -25,7 +26,7 @@ int WatchFolder(const WatchRequest& request, FileSystem& files, WatchClock& cloc
         return kExitRejected;
     }
     WriteWatchHeader(out, request.format);
-    RunFollower follower(folder, startUp.settings, clock,
+    RunFollower follower(folder, changes, startUp.settings, clock,
                          [&out, &request](const WatchRecord& record) {
                              WriteWatchRecord(out, record, request.format);
                          });
@@ -46,8 +47,9 @@ int WatchLocalFolder(const Arguments& arguments, std::ostream& out, std::ostream
     }
     CatchInterruption();
     const std::unique_ptr<FileSystem> files = MakeLocalFiles();
+    const std::unique_ptr<FolderChanges> changes = MakeFolderChanges(request.folder);
     SteadyWatchClock clock;
-    return WatchFolder(request, *files, clock, Interrupted, out, err);
+    return WatchFolder(request, *files, *changes, clock, Interrupted, out, err);
 }
 
 }  // namespace kursomat::check

@@ -10,6 +10,7 @@
 
 #include "arguments.h"
 #include "platform/file_system.h"
+#include "platform/folder_changes.h"
 #include "watch_clock.h"
 
 namespace kursomat::check {
@@ -20,9 +21,11 @@ struct WatchRequest {
     std::optional<std::int64_t> forMilliseconds;
 };
 
-// Through `files` and `clock`, until the run would time out, the time is up or `interrupted`.
-int WatchFolder(const WatchRequest& request, FileSystem& files, WatchClock& clock,
-                const std::function<bool()>& interrupted, std::ostream& out, std::ostream& err);
+// Through `files`, `changes` and `clock`, until the run would time out, the time is up or
+// `interrupted`.
+int WatchFolder(const WatchRequest& request, FileSystem& files, FolderChanges& changes,
+                WatchClock& clock, const std::function<bool()>& interrupted, std::ostream& out,
+                std::ostream& err);
 
 // The folder named on the command line, on this machine's files and clock, until Ctrl+C.
 int WatchLocalFolder(const Arguments& arguments, std::ostream& out, std::ostream& err);

@@ -18,6 +18,12 @@ inline UniqueKernelHandle OwnFileHandle(HANDLE handle) {
     return UniqueKernelHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
 
+struct ChangeNotificationCloser {
+    void operator()(HANDLE handle) const { FindCloseChangeNotification(handle); }
+};
+using UniqueNotificationHandle =
+    std::unique_ptr<std::remove_pointer_t<HANDLE>, ChangeNotificationCloser>;
+
 struct MenuDestroyer {
     void operator()(HMENU menu) const { DestroyMenu(menu); }
 };
