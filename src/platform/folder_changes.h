@@ -3,8 +3,6 @@
 // a reader that looks at a file often opens it only when it may have changed, and so keeps out of
 // the way of a writer who renames another file over it.
 
-#include <filesystem>
-
 namespace kursomat {
 
 class FolderChanges {

@@ -1,6 +1,8 @@
 #pragma once
 // FolderChanges through inotify.
 
+#include <filesystem>
+
 #include "platform/folder_changes.h"
 
 namespace kursomat {

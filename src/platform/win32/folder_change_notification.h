@@ -1,6 +1,8 @@
 #pragma once
 // FolderChanges through a change notification handle.
 
+#include <filesystem>
+
 #include "platform/folder_changes.h"
 #include "scoped_handles.h"
 
