@@ -1,6 +1,7 @@
 // How much a tick costs: one whose file holds the pack already played (an idle tick), with its id
 // at the top as writers put it or at the end, and one that finds a new pack and parses it, against
-// a plain baseline that reads the file into a kept buffer and finds every CR LF with memchr.
+// a plain baseline that reads the file into a kept buffer and finds every CR LF with memchr, and
+// the new pack's parse by itself.
 // After Google Benchmark's own output comes a table of each case against the baseline of the same
 // file size, from the same run.
 
@@ -14,10 +15,10 @@
 #include <string>
 
 #include "pack_generator.h"
+#include "platform/standard/standard_file_system.h"
 #include "ratio_table_reporter.h"
 #include "script/pack_bytes.h"
 #include "script/pack_file_reader.h"
-#include "platform/standard/standard_file_system.h"
 
 namespace kursomat::bench {
 namespace {
@@ -106,6 +107,17 @@ void NewPack(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(commands);
 }
 
+// The new pack's parse alone, from bytes already in memory: what bounds NewPack's ratio.
+void ParseInMemory(benchmark::State& state) {
+    const auto& folder = FolderFor(static_cast<std::size_t>(state.range(0)));
+    const std::string bytes = *StandardFileSystem(folder).ReadWholeFile(folder / "data.xml");
+    const SingleByteCodePage& codePage = SingleByteCodePage::Windows1251();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ParseCommandsOfBytes(bytes, codePage).size());
+    }
+    ReportThroughput(state, folder);
+}
+
 constexpr std::int64_t kKilobyte = 1 << 10;
 constexpr std::int64_t kMegabyte = 1 << 20;
 constexpr std::int64_t kSizes[] = {kKilobyte, kMegabyte, 50 * kMegabyte};
@@ -119,6 +131,7 @@ BENCHMARK(Baseline)->Apply(Sizes);
 BENCHMARK(IdleTick)->Apply(Sizes);
 BENCHMARK(IdleTickIdAtEnd)->Arg(50 * kMegabyte)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NewPack)->Apply(Sizes);
+BENCHMARK(ParseInMemory)->Apply(Sizes);
 
 }  // namespace
 }  // namespace kursomat::bench
