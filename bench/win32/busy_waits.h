@@ -14,6 +14,8 @@ public:
 
     void Wait(WaitKind kind, std::int32_t milliseconds,
               const std::function<bool()>& endEarly) override;
+    // As first written, the play handled messages only inside its waits.
+    void HandleMessagesIfDue() override {}
 
 private:
     SecondsClock& clock_;

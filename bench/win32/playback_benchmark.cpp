@@ -61,8 +61,7 @@ Options ParseOptions(int argc, char** argv) {
 
 class AlwaysRunning final : public PlaybackRun {
 public:
-    bool IsRunning() const override { return true; }
-    bool MayAct() const override { return true; }
+    bool IsOn() const override { return true; }
 };
 
 // A diagonal across most of the screen, so that every step moves the pointer.

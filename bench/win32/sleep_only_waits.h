@@ -15,6 +15,7 @@ public:
 
     void Wait(WaitKind kind, std::int32_t milliseconds,
               const std::function<bool()>& endEarly) override;
+    void HandleMessagesIfDue() override {}
 
 private:
     win32::ShortSleep sleep_;

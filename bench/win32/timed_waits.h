@@ -14,6 +14,7 @@ public:
 
     void Wait(WaitKind kind, std::int32_t milliseconds,
               const std::function<bool()>& endEarly) override;
+    void HandleMessagesIfDue() override { waits_.HandleMessagesIfDue(); }
 
     // Each step wait's length in seconds, in order.
     const std::vector<double>& StepSeconds() const { return stepSeconds_; }

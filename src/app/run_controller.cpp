@@ -39,18 +39,27 @@ void RunController::OnMenuItem(MenuItem item) {
 }
 
 void RunController::Start() {
+    const std::uint64_t run = ++currentRun_;
+    // No run without its emergency brake.
+    if (!hotKey_.Install(run)) {
+        platform_.messageBoxes.ShowError(texts::kHotKeyRefused);
+        return;
+    }
     ShowLook({texts::kTipRunning, platform_.runningIcon, texts::kMenuStop});
     state_.isRunning = true;
-    const std::uint64_t run = ++currentRun_;
-    hotKey_.Install(platform_.window.Handle());
-    countdown_.Show();
+    if (!countdown_.Show()) {
+        StopForRefusedTimer();
+        return;
+    }
     // A Stop (or a Stop and a new Start) while the countdown or the first tick ran has already
     // settled the timer; a tick or an armed timer for a run that is over would only undo that.
     if (!RunIsOn(run)) return;
     watch_.RunStarts(platform_.secondsClock.Seconds());
     Tick();
     if (!RunIsOn(run)) return;
-    platform_.repeatTimer.SetInterval(RepeatIntervalMilliseconds(state_.repeatSeconds));
+    if (!platform_.repeatTimer.SetInterval(RepeatIntervalMilliseconds(state_.repeatSeconds))) {
+        StopForRefusedTimer();
+    }
 }
 
 void RunController::Stop() {
@@ -62,6 +71,11 @@ void RunController::Stop() {
     hotKey_.Remove();
     // A drag may span packs within a run, never beyond it.
     buttons_.ReleaseHeld();
+}
+
+void RunController::StopForRefusedTimer() {
+    Stop();
+    platform_.messageBoxes.ShowError(texts::kTimerRefused);
 }
 
 void RunController::Close() {
@@ -77,7 +91,7 @@ void RunController::Unload() {
     if (iconWanted_) trayIcon_.Delete();
     iconWanted_ = false;
     iconShown_ = false;
-    hotKey_.MainWindowGone();
+    hotKey_.Remove();
     platform_.window.Unload();
 }
 
@@ -115,16 +129,26 @@ void RunController::OnTrayNotification(std::uint32_t mouseMessage) {
 }
 
 void RunController::OpenTrayMenu() {
+    const std::u16string captionShown = trayMenu_[IndexOf(MenuItem::StartStop)];
     const std::optional<int> chosen =
         trayIcon_.ShowMenu(platform_.menuHost, trayMenu_, kMenuRightButton,
                            static_cast<int>(IndexOf(MenuItem::StartStop)));
-    if (chosen && *chosen >= 0 && *chosen < static_cast<int>(trayMenu_.size())) {
-        OnMenuItem(static_cast<MenuItem>(*chosen));
+    if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(trayMenu_.size())) return;
+    const auto item = static_cast<MenuItem>(*chosen);
+    if (item == MenuItem::StartStop) {
+        ChooseStartStop(captionShown);
+    } else {
+        OnMenuItem(item);
     }
 }
 
-void RunController::StopRequested() {
-    if (!unloaded_ && state_.isRunning) Stop();
+void RunController::ChooseStartStop(std::u16string_view captionShown) {
+    // The run may have ended, or begun, while the menu was open.
+    if (state_.isRunning == (captionShown == texts::kMenuStop)) OnMenuItem(MenuItem::StartStop);
+}
+
+void RunController::StopRequested(std::uint64_t run) {
+    if (!unloaded_ && state_.isRunning && run == currentRun_) Stop();
 }
 
 void RunController::TaskbarCreated() {

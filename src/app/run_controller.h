@@ -73,14 +73,15 @@ public:
     void OnCountdownTimer() { countdown_.OnTimer(); }
     // `mouseMessage`: what the user did on the tray icon, as the shell reports it.
     void OnTrayNotification(std::uint32_t mouseMessage);
-    // Alt+X, posted by the hot key's callback: a stop, never a toggle.
-    void StopRequested();
+    // Alt+X, posted by the hot key's callback for run `run`: a stop, never a toggle, and never of
+    // a later run.
+    void StopRequested(std::uint64_t run);
     // The taskbar was re-created: the icon is shown again.
     void TaskbarCreated();
     // The icon retry timer's expiry: another try at showing the icon the shell has not taken.
     void RetryTrayIcon();
-    // Removes the tray icon, leaves the hot key's callback inert and destroys the main window;
-    // only the first call acts.
+    // Removes the tray icon and the hot key and destroys the main window; only the first call
+    // acts.
     void Unload();
 
     const RunState& State() const { return state_; }
@@ -89,7 +90,6 @@ public:
     const MenuCaptions& TrayMenu() const { return trayMenu_; }
     const TrayIcon& Tray() const { return trayIcon_; }
     const Countdown& StartCountdown() const { return countdown_; }
-    StopHotKey& HotKey() { return hotKey_; }
 
 private:
     // What a playback asks of the run that started it.
@@ -103,17 +103,25 @@ private:
     bool EndStartUp(std::u16string_view message);
     void Start();
     void Stop();
+    // A timer the system would not arm leaves a run that never ticks or a countdown that never
+    // ends: the run stops, and the user is told.
+    void StopForRefusedTimer();
     void Close();
     void ShowLook(const Look& look);
     // Add, then Modify: whichever the shell takes shows the icon with the current look.
     void ShowIcon();
     void SetIconShown(bool shown);
     void OpenTrayMenu();
+    // The menu's first item, chosen: it does what its caption said when the menu opened.
+    void ChooseStartStop(std::u16string_view captionShown);
     // The tick's work; Start runs it directly, the timer only when no tick is in progress.
     void Tick();
     void Play(const std::shared_ptr<const CommandList>& commands);
     void ShowTimeout();
-    bool RunIsOn(std::uint64_t run) const { return state_.isRunning && currentRun_ == run; }
+    // Alt+X's flag counts at once, before its stop request is handled.
+    bool RunIsOn(std::uint64_t run) const {
+        return state_.isRunning && currentRun_ == run && !hotKey_.StopRaised(run);
+    }
 
     RunControllerPlatform platform_;
     RunState state_;

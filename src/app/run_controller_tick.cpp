@@ -14,11 +14,7 @@ public:
     RunPlayback(const RunController& controller, std::uint64_t run)
         : controller_(controller), run_(run) {}
 
-    bool IsRunning() const override { return controller_.RunIsOn(run_); }
-    // A Stop lets the playback finish its command; a new run or the program's end does not.
-    bool MayAct() const override {
-        return !controller_.unloaded_ && controller_.currentRun_ == run_;
-    }
+    bool IsOn() const override { return !controller_.unloaded_ && controller_.RunIsOn(run_); }
 
 private:
     const RunController& controller_;

@@ -7,6 +7,5 @@ namespace kursomat {
 
 using WindowHandle = std::uint64_t;
 using IconHandle = std::uint64_t;
-using HookHandle = std::uint64_t;
 
 }  // namespace kursomat

@@ -1,13 +1,13 @@
 #pragma once
-// The system-wide low-level keyboard hook, as the stop hot key uses it.
+// The system-wide low-level keyboard hook, as the stop hot key uses it. The hook lives on a
+// thread of its own, so that no work of the run's thread ever holds up a key stroke.
 
 #include <cstdint>
 
-#include "platform/handles.h"
-
 namespace kursomat {
 
-// What decides about each key event the hook's callback hears.
+// What decides about each key event the hook's callback hears. Called on the hook's own thread:
+// it must only decide (no lock, no allocation, no message sent and waited for).
 class KeyEventHandler {
 public:
     virtual ~KeyEventHandler() = default;
@@ -20,18 +20,20 @@ public:
 class KeyboardHookSystem {
 public:
     virtual ~KeyboardHookSystem() = default;
-    // Installs the low-level keyboard hook for every thread of the desktop; its callback hands
-    // each event to the key event handler. 0 when it fails.
-    virtual HookHandle SetHook(WindowHandle mainWindow) = 0;
-    // False when the system refused.
-    virtual bool Unhook(HookHandle hook) = 0;
-    // The key's state; negative while the key is down.
-    virtual std::int16_t GetKeyState(int virtualKey) = 0;
-    virtual std::intptr_t CallNextHook(HookHandle hook, int code, std::uintptr_t message,
-                                       std::intptr_t details) = 0;
-    // Posts the stop request to the main window; it is handled once the callback has returned.
-    // False when the queue refused it.
-    virtual bool PostStopRequest(WindowHandle mainWindow) = 0;
+    // Starts the hook's thread, which installs the low-level keyboard hook for every thread of
+    // the desktop and hands each event to `handler` until RemoveHook. Returns once the hook is
+    // in (true) or refused (false; no thread is left then).
+    virtual bool InstallHook(KeyEventHandler& handler) = 0;
+    // Removes the hook and waits for its thread to end; nothing when no hook is in.
+    virtual void RemoveHook() = 0;
+    // The key's desktop-wide state as the system gives it: negative while the key is down; the
+    // other bits say other things. Called on the hook's thread.
+    virtual std::int16_t DesktopKeyState(int virtualKey) = 0;
+    // Hands the event on to the next hook. Called on the hook's thread.
+    virtual std::intptr_t CallNextHook(int code, std::uintptr_t message, std::intptr_t details) = 0;
+    // Posts the stop request of run `run` to the run's thread; it is handled once the callback
+    // has returned. False when the queue refused it. Called on the hook's thread.
+    virtual bool PostStopRequest(std::uint64_t run) = 0;
 };
 
 }  // namespace kursomat

@@ -9,8 +9,9 @@ namespace kursomat {
 class PeriodicTimer {
 public:
     virtual ~PeriodicTimer() = default;
-    // 0 disarms it; any other value (re)arms it with that period in milliseconds.
-    virtual void SetInterval(std::uint32_t milliseconds) = 0;
+    // 0 disarms it, which always succeeds; any other value (re)arms it with that period in
+    // milliseconds. False when the system refused to arm it.
+    virtual bool SetInterval(std::uint32_t milliseconds) = 0;
 };
 
 }  // namespace kursomat

@@ -25,11 +25,11 @@ public:
     Player(const PlaybackRun& run, Pointer& pointer, PlaybackWaits& waits)
         : run_(run), pointer_(pointer), waits_(waits) {}
 
-    // False when the run is gone and the playback must end without another action.
-    bool Perform(const CommandItem& command) {
+    void Perform(const CommandItem& command) {
         switch (command.code) {
             case CommandCode::Move:
-                return Glide(command);
+                Glide(command);
+                return;
             case CommandCode::Click:
                 pointer_.SendButton(ButtonEvent::LeftDown);
                 pointer_.SendButton(ButtonEvent::LeftUp);
@@ -45,17 +45,17 @@ public:
                 pointer_.SendButton(ButtonEvent::LeftUp);
                 break;
             case CommandCode::Unknown:
-                break;
+                return;
         }
-        if (command.code != CommandCode::Move && command.code != CommandCode::Unknown &&
-            command.time > 0) {
-            waits_.Wait(WaitKind::Pause, command.time, [this] { return !run_.MayAct(); });
-        }
-        return run_.MayAct();
+        if (command.time > 0) waits_.Wait(WaitKind::Pause, command.time, RunIsOver());
     }
 
 private:
-    bool Glide(const CommandItem& command) {
+    std::function<bool()> RunIsOver() const {
+        return [this] { return !run_.IsOn(); };
+    }
+
+    void Glide(const CommandItem& command) {
         pointer_.GetCursorPos(lastRead_);
         const Point start = lastRead_;
         if (command.time > 0) {
@@ -63,18 +63,18 @@ private:
             const double dx = static_cast<double>(command.x) - start.x;
             const double dy = static_cast<double>(command.y) - start.y;
             const std::int32_t pointCount = RoundToInt32(steps).value_or(0);
+            const std::function<bool()> runIsOver = RunIsOver();
             for (std::int32_t j = 0; j <= pointCount; ++j) {
                 const std::int32_t ox = GlideOffset((dx / steps) * j);
                 const std::int32_t oy = GlideOffset((dy / steps) * j);
                 pointer_.SetCursorPos(
                     {Saturate(std::int64_t{start.x} + ox), Saturate(std::int64_t{start.y} + oy)});
-                waits_.Wait(WaitKind::Step, kStepMilliseconds,
-                            [this] { return !run_.IsRunning() || !run_.MayAct(); });
-                if (!run_.MayAct()) return false;
+                waits_.Wait(WaitKind::Step, kStepMilliseconds, runIsOver);
+                // Stopped: the pointer stays where it is, so that a drag is not carried on.
+                if (runIsOver()) return;
             }
         }
         pointer_.SetCursorPos({command.x, command.y});
-        return true;
     }
 
     const PlaybackRun& run_;
@@ -90,8 +90,9 @@ void PlayCommands(const CommandList& commands, const PlaybackRun& run, Pointer& 
                   PlaybackWaits& waits) {
     Player player(run, pointer, waits);
     for (const CommandItem& command : commands) {
-        if (!player.Perform(command)) return;
-        if (!run.IsRunning()) return;
+        if (!run.IsOn()) return;
+        player.Perform(command);
+        waits.HandleMessagesIfDue();
     }
 }
 

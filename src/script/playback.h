@@ -21,20 +21,23 @@ public:
     // `endEarly` holds after a pump.
     virtual void Wait(WaitKind kind, std::int32_t milliseconds,
                       const std::function<bool()>& endEarly) = 0;
+    // Between commands: handles the pending messages once when 10 ms or more have passed since
+    // the last pump, so that the tray and the timers answer during a play without pauses.
+    virtual void HandleMessagesIfDue() = 0;
 };
 
 // What the playback asks of the run it belongs to.
 class PlaybackRun {
 public:
     virtual ~PlaybackRun() = default;
-    virtual bool IsRunning() const = 0;
-    // False once the playback's run is gone for good (a new run began, or the program is
-    // closing): the playback then makes no further pointer or button action.
-    virtual bool MayAct() const = 0;
+    // False once the playback's run is over: stopped (Alt+X's flag included), replaced by a new
+    // run, or the program is closing. The playback then makes no further pointer or button
+    // action: a glide stays where it is, a pause ends at once.
+    virtual bool IsOn() const = 0;
 };
 
-// Returns when the list is played out, right after the command at whose end the run was found
-// stopped, or at once when the run is gone.
+// Returns when the list is played out, or as soon as it finds its run over: before each command,
+// in every wait, and after the messages handled between commands.
 void PlayCommands(const CommandList& commands, const PlaybackRun& run, Pointer& pointer,
                   PlaybackWaits& waits);
 

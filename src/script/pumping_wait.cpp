@@ -21,6 +21,15 @@ void WaitPumping(SecondsClock& clock, MessagePump& pump, double seconds,
 void PumpingWaits::Wait(WaitKind, std::int32_t milliseconds,
                         const std::function<bool()>& endEarly) {
     WaitPumping(clock_, pump_, milliseconds / 1000.0, endEarly);
+    lastPumpSeconds_ = clock_.Seconds();
+}
+
+void PumpingWaits::HandleMessagesIfDue() {
+    constexpr double kMessagesDueSeconds = kStepMilliseconds / 1000.0;
+    const double now = clock_.Seconds();
+    if (now - lastPumpSeconds_ < kMessagesDueSeconds) return;
+    pump_.PumpMessages();
+    lastPumpSeconds_ = now;
 }
 
 }  // namespace kursomat

@@ -16,14 +16,19 @@ void WaitPumping(SecondsClock& clock, MessagePump& pump, double seconds,
 
 class PumpingWaits final : public PlaybackWaits {
 public:
-    PumpingWaits(SecondsClock& clock, MessagePump& pump) : clock_(clock), pump_(pump) {}
+    PumpingWaits(SecondsClock& clock, MessagePump& pump)
+        : clock_(clock), pump_(pump), lastPumpSeconds_(clock.Seconds()) {}
 
     void Wait(WaitKind kind, std::int32_t milliseconds,
               const std::function<bool()>& endEarly) override;
+    void HandleMessagesIfDue() override;
 
 private:
     SecondsClock& clock_;
     MessagePump& pump_;
+    // When a wait or HandleMessagesIfDue last handled the messages (a wait's last pump is at its
+    // end), or when these waits were made.
+    double lastPumpSeconds_;
 };
 
 }  // namespace kursomat

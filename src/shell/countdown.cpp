@@ -21,14 +21,18 @@ std::u16string DigitsOf(double value) {
 
 }  // namespace
 
-void Countdown::Show() {
-    if (open_) return;
+bool Countdown::Show() {
+    if (open_) return true;
     count_ = std::u16string(texts::kCountdownFirst);
     window_.Create(count_);
     open_ = true;
     window_.MakeTopmost();
-    timer_.SetInterval(kTickMilliseconds);
+    if (!timer_.SetInterval(kTickMilliseconds)) {
+        Close();
+        return false;
+    }
     window_.RunModal();
+    return true;
 }
 
 void Countdown::OnTimer() {

@@ -13,8 +13,9 @@ class Countdown {
 public:
     Countdown(CountdownWindow& window, PeriodicTimer& timer) : window_(window), timer_(timer) {}
 
-    // Opens the window from 5 and shows it modally; returns once it is closed.
-    void Show();
+    // Opens the window from 5 and shows it modally; returns once it is closed. False, with the
+    // window closed at once, when its timer could not be armed: it would never count down.
+    bool Show();
     // Closes the window; nothing when it is not open.
     void Close();
     // The countdown timer's expiry: one second less, and the window closes at 0.

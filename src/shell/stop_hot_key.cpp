@@ -2,35 +2,37 @@
 
 namespace kursomat {
 
-void StopHotKey::Install(WindowHandle mainWindow) {
-    mainWindow_ = mainWindow;
-    armed_ = true;
-    hook_ = system_.SetHook(mainWindow);
+bool StopHotKey::Install(std::uint64_t run) {
+    Remove();
+    armedRun_.store(run);
+    installed_ = system_.InstallHook(*this);
+    if (!installed_) armedRun_.store(0);
+    return installed_;
 }
 
 void StopHotKey::Remove() {
-    armed_ = false;
-    // A hook the system would not remove is inert all the same: the callback passes every
-    // stroke on once disarmed.
-    static_cast<void>(system_.Unhook(hook_));
-}
-
-void StopHotKey::MainWindowGone() {
-    armed_ = false;
+    armedRun_.store(0);
+    if (!installed_) return;
+    installed_ = false;
+    system_.RemoveHook();
 }
 
 std::intptr_t StopHotKey::OnKeyEvent(int code, std::uintptr_t message, std::uint32_t virtualKey,
                                      std::intptr_t details) {
-    if (code >= 0 && armed_ && system_.GetKeyState(kAltKey) < 0 && virtualKey == kXKey &&
-        (message == kKeyDown || message == kKeyDownWithAlt)) {
+    const bool xKeyDown =
+        code >= 0 && virtualKey == kXKey && (message == kKeyDown || message == kKeyDownWithAlt);
+    std::uint64_t run = armedRun_.load();
+    // Alt from the desktop-wide state: this thread has no window, so its own never changes.
+    if (xKeyDown && run != 0 && system_.DesktopKeyState(kAltKey) < 0 &&
+        armedRun_.compare_exchange_strong(run, 0)) {
         // Only the first match is swallowed, so an auto-repeated X reaches the window in front
-        // while the stop request is still on its way. The queue refuses a post only when it is
-        // full, which a program that answers its messages never reaches.
-        armed_ = false;
-        static_cast<void>(system_.PostStopRequest(mainWindow_));
+        // while the stop request is on its way. The flag stops a play at once, before the
+        // request is handled; the queue refuses a post only when it is full.
+        raisedRun_.store(run);
+        static_cast<void>(system_.PostStopRequest(run));
         return 1;
     }
-    return system_.CallNextHook(hook_, code, message, details);
+    return system_.CallNextHook(code, message, details);
 }
 
 }  // namespace kursomat

@@ -1,9 +1,10 @@
 #pragma once
-// Alt+X stops a run from anywhere, through a low-level keyboard hook.
+// Alt+X, the user's emergency brake: a low-level keyboard hook on a thread of its own stops the
+// run it was installed for, whatever the run's thread is doing.
 
+#include <atomic>
 #include <cstdint>
 
-#include "platform/handles.h"
 #include "platform/keyboard_hook.h"
 
 namespace kursomat {
@@ -13,28 +14,31 @@ inline constexpr std::uint32_t kXKey = 0x58;              // 'X'
 inline constexpr std::uintptr_t kKeyDown = 0x100;         // WM_KEYDOWN
 inline constexpr std::uintptr_t kKeyDownWithAlt = 0x104;  // WM_SYSKEYDOWN
 
+// Install and Remove belong to the run's thread; OnKeyEvent runs on the hook's thread and
+// StopRaised on either. What the two threads share is atomic.
 class StopHotKey final : public KeyEventHandler {
 public:
     explicit StopHotKey(KeyboardHookSystem& system) : system_(system) {}
 
-    void Install(WindowHandle mainWindow);
+    // Installs the hook for run `run` (never 0); false when the system refused it.
+    bool Install(std::uint64_t run);
+    // Removes the hook and waits for its thread to end; nothing when no hook is in.
     void Remove();
-    // Decides only: on Alt+X posts the stop request and returns 1 (the stroke is swallowed);
-    // after that first match, after Remove and once the main window is gone, every stroke is
-    // passed on until the next Install.
+    // Decides only: on the first Alt+X key-down since Install it raises the run's stop flag,
+    // posts the stop request with the run's number and returns 1 (the stroke is swallowed);
+    // every other stroke, and every one after that first match, is passed on.
     std::intptr_t OnKeyEvent(int code, std::uintptr_t message, std::uint32_t virtualKey,
                              std::intptr_t details) override;
-    // The main window is gone: the callback acts on nothing any more.
-    void MainWindowGone();
-
-    HookHandle Hook() const { return hook_; }
+    // Whether Alt+X asked run `run` to stop. A later run's flag starts lowered.
+    bool StopRaised(std::uint64_t run) const { return raisedRun_.load() == run; }
 
 private:
     KeyboardHookSystem& system_;
-    HookHandle hook_ = 0;
-    WindowHandle mainWindow_ = 0;
-    // From Install until the first match, Remove or MainWindowGone.
-    bool armed_ = false;
+    bool installed_ = false;
+    // The run whose Alt+X is still to come; 0 once it came, or when no hook is in.
+    std::atomic<std::uint64_t> armedRun_{0};
+    // The last run whose stop flag Alt+X raised; 0 before the first.
+    std::atomic<std::uint64_t> raisedRun_{0};
 };
 
 }  // namespace kursomat

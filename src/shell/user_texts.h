@@ -11,6 +11,10 @@ inline constexpr std::u16string_view kSettingsFileMissing = u"Не обнару�
 inline constexpr std::u16string_view kPackFileMissing = u"Не обнаружен файл data.xml.";
 inline constexpr std::u16string_view kSettingsUnreadable = u"Не обнаружены данные в файле INI.txt.";
 inline constexpr std::u16string_view kPackTimeout = u"Вышло время ожидания нового файла data.xml.";
+inline constexpr std::u16string_view kHotKeyRefused =
+    u"Не удалось включить остановку по Alt+X. Запуск отменён.";
+inline constexpr std::u16string_view kTimerRefused =
+    u"Не удалось включить таймер. Работа остановлена.";
 
 inline constexpr std::u16string_view kTipStopped = u"Курсомат (Стоп)";
 inline constexpr std::u16string_view kTipRunning = u"Курсомат (Работает)";

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, HeldButtonTest,
     ::testing::Values(RunEnd{"Menu", [](RunControllerHarness& h) { h.RightClickAndChoose(0); }},
                       RunEnd{"DoubleClick", [](RunControllerHarness& h) { h.DoubleClick(); }},
-                      RunEnd{"AltX", [](RunControllerHarness& h) { h.controller.StopRequested(); }},
+                      RunEnd{"AltX", [](RunControllerHarness& h) { h.TypeAltX(); }},
                       RunEnd{"Timeout",
                              [](RunControllerHarness& h) {
                                  h.clock.now += 11;

@@ -176,9 +176,8 @@ TEST_P(CloseDuringPlaybackTest, EndsThePlaybackAtOnce) {
     EXPECT_EQ(journal.back(), "window unload");
     EXPECT_EQ(repeatTimer.Interval(), 0u);
     EXPECT_EQ(CountOf(journal, "hook removed"), 1);
-    // No hook outlives the main window: Alt+X now passes on.
-    keyboardHook.keysDown = {kAltKey};
-    EXPECT_EQ(controller.HotKey().OnKeyEvent(0, 0x100, 0x58, 0), 0);
+    // No hook outlives the main window.
+    EXPECT_FALSE(keyboardHook.Installed());
     EXPECT_TRUE(keyboardHook.stopRequests.empty());
 }
 

@@ -77,6 +77,15 @@ void RunControllerHarness::RightClickAndChoose(std::optional<int> item) {
     controller.OnTrayNotification(kRightButtonUp);
 }
 
+void RunControllerHarness::TypeAltX() {
+    const std::size_t handled = keyboardHook.stopRequests.size();
+    keyboardHook.PressAltX();
+    const std::vector<std::uint64_t> posted(
+        keyboardHook.stopRequests.begin() + std::ptrdiff_t(handled),
+        keyboardHook.stopRequests.end());
+    for (const std::uint64_t run : posted) controller.StopRequested(run);
+}
+
 std::string RunControllerHarness::StateLine() const {
     const bool running = controller.State().isRunning;
     const std::u16string& caption = controller.TrayMenu().at(IndexOf(MenuItem::StartStop));

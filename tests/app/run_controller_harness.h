@@ -30,7 +30,6 @@ class RunControllerHarness {
 public:
     static constexpr IconHandle kStoppedIcon = 0x100;
     static constexpr IconHandle kRunningIcon = 0x101;
-    static constexpr int kAltKey = 0x12;  // VK_MENU
 
     RunControllerHarness();
 
@@ -41,6 +40,8 @@ public:
     void DoubleClick();
     // A right click on the tray icon; the user picks `item` from the menu, or dismisses it.
     void RightClickAndChoose(std::optional<int> item);
+    // Alt+X typed anywhere: the hook's callback, then the stop requests it posted, handled.
+    void TypeAltX();
     // "state running, caption Stop" and the like.
     std::string StateLine() const;
 

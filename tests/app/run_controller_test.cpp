@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Start",
             false,
             [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::StartStop); },
-            {"tray add running", "tray modify running", "hook set", "countdown shown",
+            {"hook set", "tray add running", "tray modify running", "countdown shown",
              "countdown closed", "read data.xml start", "read data.xml", "timer 500"},
             true},
         TransitionCase{
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                            h.controller.OnMenuItem(MenuItem::StartStop);
                        },
                        // Nothing is read or played, and the timer is never armed.
-                       {"tray add running", "tray modify running", "hook set", "countdown shown",
+                       {"hook set", "tray add running", "tray modify running", "countdown shown",
                         "tray add stopped", "tray modify stopped", "timer 0", "countdown closed",
                         "hook removed"},
                        false},
@@ -105,13 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
             [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::Separator); },
             {},
             true},
-        TransitionCase{"StopRequestWhileRunning", true,
-                       [](RunControllerHarness& h) { h.controller.StopRequested(); }, kStopSteps,
-                       false},
+        TransitionCase{"AltXWhileRunning", true, [](RunControllerHarness& h) { h.TypeAltX(); },
+                       kStopSteps, false},
         // A stop request never starts a run.
         TransitionCase{"StopRequestWhileStopped",
                        false,
-                       [](RunControllerHarness& h) { h.controller.StopRequested(); },
+                       [](RunControllerHarness& h) { h.controller.StopRequested(1); },
                        {},
                        false},
         TransitionCase{"CloseWhileStopped",
@@ -130,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                            };
                            h.controller.OnMenuItem(MenuItem::StartStop);
                        },
-                       {"tray add running", "tray modify running", "hook set", "countdown shown",
+                       {"hook set", "tray add running", "tray modify running", "countdown shown",
                         "tray add stopped", "tray modify stopped", "timer 0", "countdown closed",
                         "hook removed", "tray delete", "window unload"},
                        false}),
@@ -144,7 +143,7 @@ TEST_F(RunControllerTest, CountdownFindsTheRunOnAndTheFirstTickPlaysRightAfterIt
     std::string stateDuringCountdown;
     countdownWindow.whileShown = [&] {
         stateDuringCountdown = StateLine();
-        EXPECT_THAT(keyboardHook.hookedWindows, ElementsAre(FakeMainWindow::kHandle));
+        EXPECT_TRUE(keyboardHook.Installed());
         EXPECT_TRUE(pointer.events.empty());
     };
 

@@ -76,7 +76,7 @@ TEST_F(TrayTest, DoubleClickDuringCountdownStopsAndClosesIt) {
     DoubleClick();
 
     EXPECT_FALSE(controller.State().isRunning);
-    EXPECT_THAT(journal, ElementsAre("tray add running", "tray modify running", "hook set",
+    EXPECT_THAT(journal, ElementsAre("hook set", "tray add running", "tray modify running",
                                      "countdown shown", "tray add stopped", "tray modify stopped",
                                      "timer 0", "countdown closed", "hook removed"));
 }
@@ -132,6 +132,50 @@ TEST_F(TrayTest, MenuDuringCountdownStopsTheRun) {
     EXPECT_EQ(repeatTimer.Interval(), 0u);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "read data.xml"), 0);
 }
+
+// The menu's first item does what its caption said when the menu opened, whatever became of the
+// run while it was open.
+struct StaleMenuCase {
+    const char* name;
+    bool runningWhenOpened;
+    void (*whileOpen)(RunControllerHarness&);
+    bool runningAfter;
+};
+
+class StaleMenuTest : public ::testing::TestWithParam<StaleMenuCase>,
+                      public RunControllerHarness {};
+
+TEST_P(StaleMenuTest, ChoiceActsOnTheCaptionShown) {
+    const StaleMenuCase& c = GetParam();
+    LoadWith(kSettings);
+    if (c.runningWhenOpened) DoubleClick();
+    menuHost.whileOpen = [this] { GetParam().whileOpen(*this); };
+
+    RightClickAndChoose(0);
+
+    EXPECT_EQ(controller.State().isRunning, c.runningAfter);
+    EXPECT_EQ(keyboardHook.installs, 1) << "the choice started a run";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhileOpen, StaleMenuTest,
+    ::testing::Values(
+        // "Стоп" shown: the run ended meanwhile, and the choice starts nothing.
+        StaleMenuCase{"StopShownRunEndedByAltX", true,
+                      [](RunControllerHarness& h) { h.TypeAltX(); }, false},
+        StaleMenuCase{"StopShownRunTimedOut", true,
+                      [](RunControllerHarness& h) {
+                          h.WritePack(Pack("7"));
+                          h.clock.now += 1;
+                          h.controller.OnRepeatTimer();
+                          h.clock.now += 11;
+                          h.controller.OnRepeatTimer();
+                      },
+                      false},
+        // "Старт" shown: a run began meanwhile, and the choice does not stop it.
+        StaleMenuCase{"StartShownRunBegan", false, [](RunControllerHarness& h) { h.DoubleClick(); },
+                      true}),
+    CaseName());
 
 // ---- taskbar restart --------------------------------------------------------------------------
 
@@ -238,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
         LateEvent{"MenuCommand",
                   [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::StartStop); }},
         LateEvent{"TimerTick", [](RunControllerHarness& h) { h.controller.OnRepeatTimer(); }},
-        LateEvent{"StopRequest", [](RunControllerHarness& h) { h.controller.StopRequested(); }},
+        LateEvent{"StopRequest", [](RunControllerHarness& h) { h.controller.StopRequested(1); }},
         LateEvent{"TaskbarRestart", [](RunControllerHarness& h) { h.controller.TaskbarCreated(); }},
         LateEvent{"IconRetry", [](RunControllerHarness& h) { h.controller.RetryTrayIcon(); }},
         LateEvent{"UnloadAgain", [](RunControllerHarness& h) { h.controller.Unload(); }}),

@@ -39,15 +39,23 @@ public:
     }
     void SetCursorPos(Point position) override {
         current = position;
-        events.push_back(DesktopEvent::Set(position.x, position.y));
+        Record(DesktopEvent::Set(position.x, position.y));
     }
-    void SendButton(ButtonEvent event) override { events.push_back(DesktopEvent::Button(event)); }
+    void SendButton(ButtonEvent event) override { Record(DesktopEvent::Button(event)); }
 
     std::vector<Point> Positions() const;
 
     Point current;
     bool failReads = false;
     std::vector<DesktopEvent> events;
+    // Runs after each event is recorded: time the event takes, a key the user presses meanwhile.
+    std::function<void(const DesktopEvent&)> onEvent;
+
+private:
+    void Record(const DesktopEvent& event) {
+        events.push_back(event);
+        if (onEvent) onEvent(event);
+    }
 };
 
 class FakeClock final : public SecondsClock {

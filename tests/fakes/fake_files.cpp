@@ -19,6 +19,7 @@ bool FakeFiles::CreateEmptyIfMissing(const std::filesystem::path& path) {
 std::optional<std::string> FakeFiles::ReadWholeFile(const std::filesystem::path& path) {
     Note(journal_, "read " + path.filename().string());
     reads.push_back(path);
+    if (whileReadingWhole) whileReadingWhole();
     if (allocationFails) throw std::bad_alloc();
     const auto found = files.find(path);
     if (found == files.end()) return std::nullopt;

@@ -2,6 +2,7 @@
 // Files held in memory by path: missing, present, or present but unreadable (nullopt).
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,6 +44,8 @@ public:
     std::filesystem::path folder{"program"};
     std::map<std::filesystem::path, std::optional<std::string>> files;
     bool allocationFails = false;
+    // What happens on the desktop while a whole file is read (a long read holds the run up).
+    std::function<void()> whileReadingWhole;
     std::vector<std::filesystem::path> reads;
     // How many bytes the last ReadFileStart handed out.
     std::size_t startBytesRead = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// The keyboard hook's system side: hands out hook handles, reports chosen keys as down and
-// records every call.
+// The keyboard hook's system side: remembers the handler of the hook that is in, reports chosen
+// keys as down (or only toggled) and records every call. Key events are the test's to send.
 
 #include <cstdint>
 #include <set>
@@ -12,7 +12,6 @@
 namespace kursomat::test {
 
 struct NextHookCall {
-    HookHandle hook = 0;
     int code = 0;
     std::uintptr_t message = 0;
     std::intptr_t details = 0;
@@ -22,47 +21,74 @@ struct NextHookCall {
 class FakeKeyboardHook final : public KeyboardHookSystem {
 public:
     static constexpr std::int16_t kKeyDownState = -128;  // high-order bit set
+    static constexpr std::int16_t kToggledState = 1;     // low-order bit only
 
     FakeKeyboardHook() = default;
-    // Journals "hook set" and "hook removed" as well.
+    // Journals "hook set", "hook refused" and "hook removed" as well.
     explicit FakeKeyboardHook(Journal& journal) : journal_(&journal) {}
 
-    HookHandle SetHook(WindowHandle mainWindow) override {
-        hookedWindows.push_back(mainWindow);
+    bool InstallHook(KeyEventHandler& handler) override {
+        ++installs;
+        if (refuseInstall) {
+            Note(journal_, "hook refused");
+            return false;
+        }
         Note(journal_, "hook set");
-        return nextHook;
-    }
-    bool Unhook(HookHandle hook) override {
-        unhooked.push_back(hook);
-        Note(journal_, "hook removed");
+        handler_ = &handler;
         return true;
     }
-    std::int16_t GetKeyState(int virtualKey) override {
-        keyStateQueries.push_back(virtualKey);
-        return keysDown.contains(virtualKey) ? kKeyDownState : std::int16_t{0};
+    void RemoveHook() override {
+        ++removals;
+        Note(journal_, "hook removed");
+        handler_ = nullptr;
     }
-    std::intptr_t CallNextHook(HookHandle hook, int code, std::uintptr_t message,
-                               std::intptr_t details) override {
-        nextHookCalls.push_back({hook, code, message, details});
+    std::int16_t DesktopKeyState(int virtualKey) override {
+        keyStateQueries.push_back(virtualKey);
+        std::int16_t state = 0;
+        if (keysDown.contains(virtualKey)) state |= kKeyDownState;
+        if (keysToggled.contains(virtualKey)) state |= kToggledState;
+        return state;
+    }
+    std::intptr_t CallNextHook(int code, std::uintptr_t message, std::intptr_t details) override {
+        nextHookCalls.push_back({code, message, details});
         return nextHookResult;
     }
-    bool PostStopRequest(WindowHandle mainWindow) override {
-        stopRequests.push_back(mainWindow);
+    bool PostStopRequest(std::uint64_t run) override {
+        stopRequests.push_back(run);
         return true;
     }
 
-    HookHandle nextHook = 0x7700;
+    bool Installed() const { return handler_ != nullptr; }
+    // Alt held and X pressed, as the hook's thread would hand it on: what the callback returned,
+    // or nothing when no hook is in.
+    std::intptr_t PressAltX() {
+        keysDown.insert(kAlt);
+        const std::intptr_t result =
+            handler_ != nullptr ? handler_->OnKeyEvent(0, kWmKeyDown, kX, 0) : kNoHook;
+        keysDown.erase(kAlt);
+        return result;
+    }
+
+    static constexpr std::intptr_t kNoHook = -1;
+
+    bool refuseInstall = false;
     std::intptr_t nextHookResult = 0;
     std::set<int> keysDown;
+    std::set<int> keysToggled;
 
-    std::vector<WindowHandle> hookedWindows;
-    std::vector<HookHandle> unhooked;
+    int installs = 0;
+    int removals = 0;
     std::vector<int> keyStateQueries;
     std::vector<NextHookCall> nextHookCalls;
-    std::vector<WindowHandle> stopRequests;
+    std::vector<std::uint64_t> stopRequests;
 
 private:
+    static constexpr int kAlt = 0x12;                    // VK_MENU
+    static constexpr std::uint32_t kX = 0x58;            // 'X'
+    static constexpr std::uintptr_t kWmKeyDown = 0x100;  // WM_KEYDOWN
+
     Journal* journal_ = nullptr;
+    KeyEventHandler* handler_ = nullptr;
 };
 
 }  // namespace kursomat::test

@@ -1,5 +1,6 @@
 #pragma once
-// A periodic timer that records every interval it is given; its expiries are the test's to call.
+// A periodic timer that records every interval it takes; its expiries are the test's to call. It
+// can be made to refuse arming, as a system out of timers does.
 
 #include <cstdint>
 #include <string>
@@ -13,16 +14,20 @@ namespace kursomat::test {
 class FakeTimer final : public PeriodicTimer {
 public:
     FakeTimer() = default;
-    // Journals "<name> <interval>" as well.
+    // Journals "<name> <interval>" (with " refused" when it was) as well.
     FakeTimer(Journal& journal, std::string name) : journal_(&journal), name_(std::move(name)) {}
 
-    void SetInterval(std::uint32_t milliseconds) override {
+    bool SetInterval(std::uint32_t milliseconds) override {
+        const bool refused = refuseArming && milliseconds != 0;
+        Note(journal_, name_ + " " + std::to_string(milliseconds) + (refused ? " refused" : ""));
+        if (refused) return false;
         intervals.push_back(milliseconds);
-        Note(journal_, name_ + " " + std::to_string(milliseconds));
+        return true;
     }
     // The interval in force: 0 (disarmed) until the first SetInterval.
     std::uint32_t Interval() const { return intervals.empty() ? 0 : intervals.back(); }
 
+    bool refuseArming = false;
     std::vector<std::uint32_t> intervals;
 
 private:

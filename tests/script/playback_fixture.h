@@ -18,11 +18,9 @@ namespace kursomat::test {
 
 class FakeRun final : public PlaybackRun {
 public:
-    bool IsRunning() const override { return running; }
-    bool MayAct() const override { return mayAct; }
+    bool IsOn() const override { return on; }
 
-    bool running = true;
-    bool mayAct = true;
+    bool on = true;
 };
 
 // Records each wait the playback asks for, then lets the real waits run it.
@@ -41,6 +39,7 @@ public:
         requests.push_back({kind, milliseconds});
         waits_.Wait(kind, milliseconds, endEarly);
     }
+    void HandleMessagesIfDue() override { waits_.HandleMessagesIfDue(); }
 
     int Count(WaitKind kind) const;
 

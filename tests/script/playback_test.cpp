@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -97,83 +98,107 @@ TEST_F(PlaybackTest, PlaysTheWholeListInOrder) {
                         "sleep", "pump", "set(40,0)", "left-up", "right-down", "right-up"}));
 }
 
-TEST_F(PlaybackTest, StopInAStepWaitSetsTheRestWithoutWaitingThenReturns) {
-    // Stop midway through the wait of point 2 (20 to 30 ms into the move).
-    scripted.AtTime(startSeconds + 0.025, [this] { run.running = false; });
-    Play({Move(50, 0, 50), Click(0)});
-    EXPECT_EQ(timeline.Entries(),
-              Timeline({"set(0,0)", "sleep", "pump", "set(10,0)", "sleep", "pump", "set(20,0)",
-                        "sleep", "pump", "set(30,0)", "pump", "set(40,0)", "pump", "set(50,0)",
-                        "pump", "set(50,0)"}));
-}
-
-TEST_F(PlaybackTest, StopInAPauseLetsThePauseRunToItsEnd) {
-    scripted.AtPump(1, [this] { run.running = false; });
-    Play({Click(300), Click(0)});
-    EXPECT_EQ(pointer.events, std::vector<DesktopEvent>(
-                                  {Button(ButtonEvent::LeftDown), Button(ButtonEvent::LeftUp)}));
-    EXPECT_GT(Elapsed(), 0.3);
-}
-
-struct StoppedOnEntryCase {
+// Once the run is over (a Stop, Alt+X's flag, a new run, Close), nothing more reaches the
+// desktop: a glide stays where it is, a pause ends at once, no later command is played.
+struct StoppedMidwayCase {
     const char* name;
     CommandList commands;
+    double stopAfterSeconds;
     Timeline timeline;
 };
 
-class StoppedOnEntryTest : public PlaybackTest,
-                           public ::testing::WithParamInterface<StoppedOnEntryCase> {};
+class StoppedMidwayTest : public PlaybackTest,
+                          public ::testing::WithParamInterface<StoppedMidwayCase> {};
 
-TEST_P(StoppedOnEntryTest, PlaysOnlyTheFirstCommand) {
-    run.running = false;
-    Play(GetParam().commands);
-    EXPECT_EQ(timeline.Entries(), GetParam().timeline);
+TEST_P(StoppedMidwayTest, MakesNoFurtherActionAndEndsTheWaitAtOnce) {
+    const StoppedMidwayCase& c = GetParam();
+    scripted.AtTime(startSeconds + c.stopAfterSeconds, [this] { run.on = false; });
+    Play(c.commands);
+    EXPECT_EQ(timeline.Entries(), c.timeline);
+    EXPECT_EQ(clock.now, startSeconds + c.stopAfterSeconds);
 }
 
-const StoppedOnEntryCase kStoppedOnEntryCases[] = {
-    {"MoveSetsItsPointsWithoutWaiting",
-     {Move(30, 0, 20), Click(0)},
-     {"set(0,0)", "pump", "set(15,0)", "pump", "set(30,0)", "pump", "set(30,0)"}},
-    {"ClickKeepsItsPause", {Click(100), Click(0)}, {"left-down", "left-up", "sleep", "pump"}},
-    {"DownStaysPressed", {Down(0), Up(0)}, {"left-down"}},
-    {"UnknownTypeStillCounts", {Unknown(500), Click(0)}, {}},
+const StoppedMidwayCase kStoppedMidwayCases[] = {
+    // Midway through the wait of point 2 (20 to 30 ms into the move): no later point, no final
+    // set on the target, no click.
+    {"GlideStaysWhereItIs",
+     {Move(50, 0, 50), Click(0)},
+     0.025,
+     {"set(0,0)", "sleep", "pump", "set(10,0)", "sleep", "pump", "set(20,0)", "sleep", "pump"}},
+    {"PauseEndsAtOnce",
+     {Click(300), Move(50, 0, 0)},
+     0.1,
+     {"left-down", "left-up", "sleep", "pump"}},
+    {"HeldButtonIsLeftToTheRunsEnd", {Down(300), Up(0)}, 0.1, {"left-down", "sleep", "pump"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, StoppedOnEntryTest, ::testing::ValuesIn(kStoppedOnEntryCases),
+INSTANTIATE_TEST_SUITE_P(Cases, StoppedMidwayTest, ::testing::ValuesIn(kStoppedMidwayCases),
                          CaseName());
 
-// The playback's run goes for good inside a wait: either a new run began (the flag is still
-// set) or the program is closing (the flag is clear). Nothing more may reach the desktop.
-class RunGoneTest : public PlaybackTest, public ::testing::WithParamInterface<bool> {
+TEST_F(PlaybackTest, ARunOverBeforeThePlayPlaysNothing) {
+    run.on = false;
+    Play({Move(30, 0, 20), Click(100), Down(0)});
+    EXPECT_TRUE(timeline.Entries().empty());
+}
+
+// ---- plays without pauses ----------------------------------------------------------------------
+
+// Each button event takes some time on the fake clock, as a real one does: 1/1024 s, which the
+// clock adds exactly. A click then takes 1.95 ms, so the messages are due after every sixth click
+// (11.7 ms since the last pump), never after the fifth (9.8 ms).
+constexpr double kEventSeconds = 1.0 / 1024;
+
+class PauselessPlayTest : public PlaybackTest {
 protected:
-    void GoAt(double seconds) {
-        scripted.AtTime(seconds, [this] {
-            run.running = GetParam();
-            run.mayAct = false;
-        });
+    PauselessPlayTest() {
+        pointer.onEvent = [this](const DesktopEvent&) {
+            clock.now += kEventSeconds;
+            if (++events_ == stopAtEvent) run.on = false;
+        };
     }
+
+    static CommandList Clicks(int count) { return CommandList(std::size_t(count), Click(0)); }
+    std::ptrdiff_t ClicksPlayed() const {
+        return std::count(pointer.events.begin(), pointer.events.end(),
+                          Button(ButtonEvent::LeftUp));
+    }
+
+    // The event at which the user stops the run (Alt+X's flag, seen without any pump).
+    int stopAtEvent = 0;
+
+private:
+    int events_ = 0;
 };
 
-TEST_P(RunGoneTest, InAStepWaitEndsTheMoveWithoutAnotherSet) {
-    GoAt(startSeconds + 0.015);
-    Play({Move(50, 0, 50), Click(0)});
-    EXPECT_EQ(timeline.Entries(),
-              Timeline({"set(0,0)", "sleep", "pump", "set(10,0)", "sleep", "pump"}));
-    EXPECT_EQ(clock.now, startSeconds + 0.015);
+TEST_F(PauselessPlayTest, AStopEndsThePlayAfterTheCommandInProgress) {
+    stopAtEvent = 9;  // the left-down of the fifth click
+    Play(Clicks(1000));
+    EXPECT_EQ(ClicksPlayed(), 5);
+    EXPECT_EQ(pointer.events.back(), Button(ButtonEvent::LeftUp));
 }
 
-TEST_P(RunGoneTest, InAPauseEndsThePauseEarly) {
-    GoAt(startSeconds + 0.1);
-    Play({Click(300), Move(50, 0, 0)});
-    EXPECT_EQ(timeline.Entries(), Timeline({"left-down", "left-up", "sleep", "pump"}));
-    EXPECT_EQ(clock.now, startSeconds + 0.1);
+TEST_F(PauselessPlayTest, HandlesMessagesWheneverTenMillisecondsHavePassed) {
+    Play(Clicks(20));
+    Timeline pumpsAfterClicks;
+    int clicks = 0;
+    for (const std::string& entry : timeline.Entries()) {
+        if (entry == "left-up") ++clicks;
+        if (entry == "pump") pumpsAfterClicks.push_back(std::to_string(clicks));
+    }
+    EXPECT_EQ(pumpsAfterClicks, Timeline({"6", "12", "18"}));
 }
 
-std::string RunName(const ::testing::TestParamInfo<bool>& stillRunning) {
-    return stillRunning.param ? "NewRunStarted" : "Closing";
+TEST_F(PauselessPlayTest, AStopHandledBetweenCommandsEndsThePlayThere) {
+    scripted.AtPump(2, [this] { run.on = false; });
+    Play(Clicks(1000));
+    EXPECT_EQ(ClicksPlayed(), 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, RunGoneTest, ::testing::Bool(), RunName);
+TEST_F(PauselessPlayTest, CommandsThatTakeNoTimeDoNotPump) {
+    pointer.onEvent = nullptr;
+    Play(Clicks(1000));
+    EXPECT_EQ(scripted.pumps, 0);
+}
 
 }  // namespace
 }  // namespace kursomat::test

@@ -11,8 +11,7 @@
 namespace kursomat::test {
 namespace {
 
-constexpr WindowHandle kMainWindow = 0x42;
-constexpr HookHandle kHook = 0x7700;
+constexpr std::uint64_t kRun = 7;
 constexpr std::intptr_t kNextHookResult = 55;
 constexpr std::intptr_t kEventAddress = 0x1000;
 constexpr int kAction = 0;  // HC_ACTION
@@ -26,10 +25,7 @@ constexpr std::uint32_t kVkX = 0x58;
 
 class StopHotKeyTest : public ::testing::Test {
 protected:
-    StopHotKeyTest() {
-        system.nextHook = kHook;
-        system.nextHookResult = kNextHookResult;
-    }
+    StopHotKeyTest() { system.nextHookResult = kNextHookResult; }
 
     std::intptr_t PressAltX() {
         system.keysDown = {kVkAlt};
@@ -40,20 +36,26 @@ protected:
     StopHotKey hook{system};
 };
 
-class InstallTest : public StopHotKeyTest, public ::testing::WithParamInterface<HookHandle> {};
-
-TEST_P(InstallTest, StoresWhatTheSystemReturnsAndUnhooksItOnRemoval) {
-    system.nextHook = GetParam();
-    hook.Install(kMainWindow);
-    EXPECT_EQ(hook.Hook(), GetParam());
-    EXPECT_EQ(system.hookedWindows, std::vector<WindowHandle>{kMainWindow});
+TEST_F(StopHotKeyTest, InstallsAndRemovesTheHookOnce) {
+    EXPECT_TRUE(hook.Install(kRun));
+    EXPECT_TRUE(system.Installed());
 
     hook.Remove();
-    EXPECT_EQ(system.unhooked, std::vector<HookHandle>{GetParam()});
-    EXPECT_EQ(hook.Hook(), GetParam());
+    hook.Remove();
+    EXPECT_FALSE(system.Installed());
+    EXPECT_EQ(system.removals, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Returns, InstallTest, ::testing::Values(kHook, HookHandle{0}));
+TEST_F(StopHotKeyTest, ARefusedHookIsNeitherRemovedNorArmed) {
+    system.refuseInstall = true;
+    EXPECT_FALSE(hook.Install(kRun));
+
+    EXPECT_EQ(PressAltX(), kNextHookResult);
+    EXPECT_TRUE(system.stopRequests.empty());
+    EXPECT_FALSE(hook.StopRaised(kRun));
+    hook.Remove();
+    EXPECT_EQ(system.removals, 0);
+}
 
 struct StrokeCase {
     const char* name;
@@ -80,7 +82,7 @@ class StrokeTest : public StopHotKeyTest, public ::testing::WithParamInterface<S
 
 TEST_P(StrokeTest, SwallowsAltXKeyDownAndPassesEverythingElseOn) {
     const StrokeCase& stroke = GetParam();
-    hook.Install(kMainWindow);
+    hook.Install(kRun);
     if (stroke.altDown) system.keysDown = {kVkAlt};
 
     const std::intptr_t result =
@@ -88,53 +90,67 @@ TEST_P(StrokeTest, SwallowsAltXKeyDownAndPassesEverythingElseOn) {
 
     if (stroke.swallowed) {
         EXPECT_EQ(result, 1);
-        EXPECT_EQ(system.stopRequests, std::vector<WindowHandle>{kMainWindow});
+        EXPECT_EQ(system.stopRequests, std::vector<std::uint64_t>{kRun});
+        EXPECT_TRUE(hook.StopRaised(kRun));
         EXPECT_TRUE(system.nextHookCalls.empty());
     } else {
         EXPECT_EQ(result, kNextHookResult);
         EXPECT_TRUE(system.stopRequests.empty());
+        EXPECT_FALSE(hook.StopRaised(kRun));
         EXPECT_EQ(system.nextHookCalls,
-                  (std::vector<NextHookCall>{{kHook, stroke.code, stroke.message, kEventAddress}}));
+                  (std::vector<NextHookCall>{{stroke.code, stroke.message, kEventAddress}}));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Strokes, StrokeTest, ::testing::ValuesIn(kStrokes), CaseName());
 
 TEST_F(StopHotKeyTest, NegativeCodeIsPassedOnWithoutAskingTheKeyState) {
-    hook.Install(kMainWindow);
+    hook.Install(kRun);
     system.keysDown = {kVkAlt};
     hook.OnKeyEvent(-1, kWmKeyDown, kVkX, kEventAddress);
     EXPECT_TRUE(system.keyStateQueries.empty());
 }
 
 TEST_F(StopHotKeyTest, AltIsAskedOfTheKeyStateForEitherAltKey) {
-    hook.Install(kMainWindow);
+    hook.Install(kRun);
     PressAltX();
     EXPECT_EQ(system.keyStateQueries, std::vector<int>{kVkAlt});
 }
 
+// Only the state's high bit says a key is held; its low bit says other things.
+TEST_F(StopHotKeyTest, XWithAltToggledButNotHeldPassesOn) {
+    hook.Install(kRun);
+    system.keysToggled = {kVkAlt};
+    EXPECT_EQ(hook.OnKeyEvent(kAction, kWmKeyDown, kVkX, kEventAddress), kNextHookResult);
+    EXPECT_TRUE(system.stopRequests.empty());
+    EXPECT_FALSE(hook.StopRaised(kRun));
+}
+
 TEST_F(StopHotKeyTest, AfterTheFirstMatchEveryStrokePassesOnUntilANewHook) {
-    hook.Install(kMainWindow);
+    hook.Install(kRun);
     EXPECT_EQ(PressAltX(), 1);
     EXPECT_EQ(PressAltX(), kNextHookResult);
     EXPECT_EQ(system.stopRequests.size(), 1u);
 
     hook.Remove();
-    hook.Install(kMainWindow);
+    hook.Install(kRun + 1);
     EXPECT_EQ(PressAltX(), 1);
-    EXPECT_EQ(system.stopRequests.size(), 2u);
+    EXPECT_EQ(system.stopRequests, (std::vector<std::uint64_t>{kRun, kRun + 1}));
+}
+
+TEST_F(StopHotKeyTest, TheStopFlagBelongsToTheRunItWasRaisedFor) {
+    hook.Install(kRun);
+    PressAltX();
+    ASSERT_TRUE(hook.StopRaised(kRun));
+
+    hook.Remove();
+    hook.Install(kRun + 1);
+    EXPECT_FALSE(hook.StopRaised(kRun + 1));
 }
 
 TEST_F(StopHotKeyTest, StrokesPassOnOnceTheHookIsRemoved) {
-    hook.Install(kMainWindow);
+    hook.Install(kRun);
     hook.Remove();
-    EXPECT_EQ(PressAltX(), kNextHookResult);
-    EXPECT_TRUE(system.stopRequests.empty());
-}
-
-TEST_F(StopHotKeyTest, StrokesPassOnOnceTheMainWindowIsGone) {
-    hook.Install(kMainWindow);
-    hook.MainWindowGone();
     EXPECT_EQ(PressAltX(), kNextHookResult);
     EXPECT_TRUE(system.stopRequests.empty());
 }

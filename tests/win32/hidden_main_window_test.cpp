@@ -47,9 +47,12 @@ TEST_F(HiddenMainWindowTest, ShellAndHotKeyMessagesReachTheirHandlers) {
     SendMessageW(window_.Hwnd(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
     EXPECT_EQ(events_.taskbarsCreated, 1);
 
-    LowLevelKeyboardHook().PostStopRequest(window_.Handle());
-    EXPECT_EQ(events_.stopRequests, 0) << "the request is posted, not sent";
-    EXPECT_TRUE(test::DispatchUntil([&] { return events_.stopRequests == 1; }));
+    // A run number beyond 32 bits, so that a request cut to a narrower type shows.
+    constexpr std::uint64_t kRun = 0x1'0000'0003;
+    EXPECT_TRUE(LowLevelKeyboardHook(window_.Hwnd()).PostStopRequest(kRun));
+    EXPECT_TRUE(events_.stopRequests.empty()) << "the request is posted, not sent";
+    EXPECT_TRUE(test::DispatchUntil([&] { return !events_.stopRequests.empty(); }));
+    EXPECT_EQ(events_.stopRequests, std::vector<std::uint64_t>{kRun});
 
     SendMessageW(window_.Hwnd(), WM_CLOSE, 0, 0);
     EXPECT_EQ(events_.closeRequests, 1);
@@ -59,15 +62,16 @@ TEST_F(HiddenMainWindowTest, ShellAndHotKeyMessagesReachTheirHandlers) {
 TEST_F(HiddenMainWindowTest, TimersTickUntilDisarmed) {
     constexpr UINT_PTR kId = 5;
     WindowTimer timer(window_.Hwnd(), kId);
-    timer.SetInterval(10);
+    ASSERT_TRUE(timer.SetInterval(10));
     ASSERT_TRUE(test::DispatchUntil([&] { return events_.timers.size() >= 2; }));
     EXPECT_EQ(events_.timers[0], kId);
 
-    timer.SetInterval(0);
+    EXPECT_TRUE(timer.SetInterval(0));
     test::DiscardPendingMessages();
     events_.timers.clear();
     test::DispatchUntil([] { return false; }, 0.2);
     EXPECT_TRUE(events_.timers.empty());
+    EXPECT_TRUE(timer.SetInterval(0)) << "disarming a disarmed timer still succeeds";
 }
 
 TEST_F(HiddenMainWindowTest, UnloadDestroysTheWindowAndEndsTheMessageLoop) {

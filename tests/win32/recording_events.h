@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -17,13 +18,14 @@ public:
         timers.push_back(timerId);
         if (onTimer) onTimer();
     }
-    void StopRequested() override { ++stopRequests; }
+    void StopRequested(std::uint64_t run) override { stopRequests.push_back(run); }
     void TaskbarCreated() override { ++taskbarsCreated; }
     void CloseRequested() override { ++closeRequests; }
 
     std::vector<std::uint32_t> trayNotifications;
     std::vector<std::uintptr_t> timers;
-    int stopRequests = 0;
+    // The run number of each stop request, in the order they came.
+    std::vector<std::uint64_t> stopRequests;
     int taskbarsCreated = 0;
     int closeRequests = 0;
     std::function<void()> onTimer;

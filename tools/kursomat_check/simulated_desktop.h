@@ -33,9 +33,10 @@ public:
     // Nothing can stop the run, so `endEarly` never holds.
     void Wait(WaitKind kind, std::int32_t milliseconds,
               const std::function<bool()>& endEarly) override;
+    // A dry run has no messages to handle.
+    void HandleMessagesIfDue() override {}
 
-    bool IsRunning() const override { return true; }
-    bool MayAct() const override { return true; }
+    bool IsOn() const override { return true; }
 
     std::int64_t ElapsedMilliseconds() const { return elapsed_; }
 

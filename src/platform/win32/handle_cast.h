@@ -16,13 +16,6 @@ inline WindowHandle ToWindowHandle(HWND window) {
     return reinterpret_cast<std::uintptr_t>(window);
 }
 
-inline HHOOK ToHhook(HookHandle hook) {
-    return reinterpret_cast<HHOOK>(hook);
-}
-inline HookHandle ToHookHandle(HHOOK hook) {
-    return reinterpret_cast<std::uintptr_t>(hook);
-}
-
 inline IconHandle ToIconHandle(HICON icon) {
     return reinterpret_cast<std::uintptr_t>(icon);
 }

@@ -53,7 +53,7 @@ LRESULT HiddenMainWindow::WndProc(HWND window, UINT message, WPARAM wParam, LPAR
             events_.Timer(wParam);
             return 0;
         case kStopRequestMessage:
-            events_.StopRequested();
+            events_.StopRequested(static_cast<std::uint64_t>(wParam));
             return 0;
         case WM_CLOSE:
             events_.CloseRequested();

@@ -1,23 +1,37 @@
 #pragma once
 
+#include <windows.h>
+
 #include "platform/keyboard_hook.h"
+#include "platform/win32/scoped_handles.h"
 
 namespace kursomat::win32 {
 
-// WH_KEYBOARD_LL for the stop hot key.
+// WH_KEYBOARD_LL for the stop hot key, on a thread that does nothing but pump its queue, so the
+// system's calls to the hook never wait for the run's thread. One hook at a time in the process:
+// a low-level hook's callback gets no context pointer and finds its handler in the one
+// module-level variable.
 class LowLevelKeyboardHook final : public KeyboardHookSystem {
 public:
-    // `handler` decides about every event of the hooks this object installs; nullptr stops that.
-    // A low-level hook's callback gets no context pointer, so the handler is kept in the one
-    // module-level variable of the program.
-    static void RouteTo(KeyEventHandler* handler);
+    // Stop requests go to `mainWindow`.
+    explicit LowLevelKeyboardHook(HWND mainWindow) : mainWindow_(mainWindow) {}
+    // Removes the hook, so that no callback outlives its handler.
+    ~LowLevelKeyboardHook() override { RemoveHook(); }
+    LowLevelKeyboardHook(const LowLevelKeyboardHook&) = delete;
+    LowLevelKeyboardHook& operator=(const LowLevelKeyboardHook&) = delete;
 
-    HookHandle SetHook(WindowHandle mainWindow) override;
-    bool Unhook(HookHandle hook) override;
-    std::int16_t GetKeyState(int virtualKey) override;
-    std::intptr_t CallNextHook(HookHandle hook, int code, std::uintptr_t message,
-                               std::intptr_t details) override;
-    bool PostStopRequest(WindowHandle mainWindow) override;
+    // Also false while a hook of any object is in.
+    bool InstallHook(KeyEventHandler& handler) override;
+    void RemoveHook() override;
+    std::int16_t DesktopKeyState(int virtualKey) override;
+    std::intptr_t CallNextHook(int code, std::uintptr_t message, std::intptr_t details) override;
+    // The run's number travels in wParam.
+    bool PostStopRequest(std::uint64_t run) override;
+
+private:
+    HWND mainWindow_;
+    UniqueKernelHandle thread_;
+    DWORD threadId_ = 0;
 };
 
 }  // namespace kursomat::win32

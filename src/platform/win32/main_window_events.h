@@ -6,7 +6,8 @@
 
 namespace kursomat::win32 {
 
-// The hot key's callback posts this to the main window to ask for the stop.
+// The hot key's callback posts this to the main window to ask for the stop; wParam is the number
+// of the run it was installed for.
 inline constexpr UINT kStopRequestMessage = WM_APP + 1;
 
 // What the hidden main window hears, handed on to the program's logic.
@@ -16,7 +17,8 @@ public:
     // The tray icon's notification: what the user did on it, as a mouse message.
     virtual void TrayNotification(std::uint32_t mouseMessage) = 0;
     virtual void Timer(std::uintptr_t timerId) = 0;
-    virtual void StopRequested() = 0;
+    // Alt+X asked run `run` to stop.
+    virtual void StopRequested(std::uint64_t run) = 0;
     // Explorer restarted and made a new taskbar.
     virtual void TaskbarCreated() = 0;
     // Someone asked the window to close (it has no frame of its own to be closed from).

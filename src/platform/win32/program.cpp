@@ -31,15 +31,6 @@ int RunMessageLoop() {
     return got == 0 ? static_cast<int>(message.wParam) : 1;
 }
 
-// Keeps the hot key's events flowing to RunController for exactly as long as RunController lives.
-class HotKeyRoute {
-public:
-    explicit HotKeyRoute(StopHotKey& hotKey) { LowLevelKeyboardHook::RouteTo(&hotKey); }
-    ~HotKeyRoute() { LowLevelKeyboardHook::RouteTo(nullptr); }
-    HotKeyRoute(const HotKeyRoute&) = delete;
-    HotKeyRoute& operator=(const HotKeyRoute&) = delete;
-};
-
 }  // namespace
 
 int RunProgram(HINSTANCE instance) {
@@ -62,16 +53,18 @@ int RunProgram(HINSTANCE instance) {
     NotifyIconShell trayShell;
     CountdownDialog countdown(instance, window.Hwnd());
     ErrorMessageBoxes messageBoxes(window.Hwnd());
-    LowLevelKeyboardHook keyboardHook;
+    LowLevelKeyboardHook keyboardHook(window.Hwnd());
 
     RunController controller(RunControllerPlatform{
         window, singleInstance, files, codePage, messageBoxes, pump, secondsClock, pointer,
         repeatTimer, menuHost, trayShell, countdown, countdownTimer, keyboardHook, iconRetryTimer,
         pictures.stoppedIcon(), pictures.runningIcon()});
-    const HotKeyRoute hotKeyRoute(controller.HotKey());
     events.Attach(&controller);
     const int exitCode = controller.Load() ? RunMessageLoop() : 0;
     events.Attach(nullptr);
+    // However the loop ended, the hook's thread ends before the hot key it calls, which goes with
+    // the controller.
+    keyboardHook.RemoveHook();
     return exitCode;
 }
 

@@ -13,8 +13,8 @@ void ProgramEvents::Timer(std::uintptr_t timerId) {
     if (timerId == kIconRetryTimerId) controller_->RetryTrayIcon();
 }
 
-void ProgramEvents::StopRequested() {
-    if (controller_ != nullptr) controller_->StopRequested();
+void ProgramEvents::StopRequested(std::uint64_t run) {
+    if (controller_ != nullptr) controller_->StopRequested(run);
 }
 
 void ProgramEvents::TaskbarCreated() {

@@ -19,7 +19,7 @@ public:
 
     void TrayNotification(std::uint32_t mouseMessage) override;
     void Timer(std::uintptr_t timerId) override;
-    void StopRequested() override;
+    void StopRequested(std::uint64_t run) override;
     void TaskbarCreated() override;
     void CloseRequested() override;
 

@@ -14,7 +14,7 @@ public:
     WindowTimer(const WindowTimer&) = delete;
     WindowTimer& operator=(const WindowTimer&) = delete;
 
-    void SetInterval(std::uint32_t milliseconds) override;
+    bool SetInterval(std::uint32_t milliseconds) override;
 
 private:
     HWND window_;
