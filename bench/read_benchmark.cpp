@@ -14,11 +14,11 @@
 #include <optional>
 #include <string>
 
+#include "pack/pack_bytes.h"
+#include "pack/pack_file_reader.h"
 #include "pack_generator.h"
-#include "platform/standard/standard_file_system.h"
 #include "ratio_table_reporter.h"
-#include "script/pack_bytes.h"
-#include "script/pack_file_reader.h"
+#include "standard/standard_file_system.h"
 
 namespace kursomat::bench {
 namespace {

@@ -2,9 +2,9 @@
 // The reference the program's waits are measured against: the waits as first written, which pump,
 // read the clock and test without ever sleeping, and so keep one processor busy. Kept here only.
 
-#include "platform/clock.h"
-#include "platform/message_pump.h"
-#include "script/playback.h"
+#include "playback/playback.h"
+#include "ports/clock.h"
+#include "ports/message_pump.h"
 
 namespace kursomat::bench {
 

@@ -19,17 +19,17 @@
 
 #include "busy_waits.h"
 #include "error_summary.h"
-#include "platform/win32/desktop_pointer.h"
-#include "platform/win32/performance_clock.h"
-#include "platform/win32/short_sleep.h"
-#include "platform/win32/thread_message_pump.h"
+#include "playback/playback.h"
+#include "playback/pumping_wait.h"
 #include "pointer_observer.h"
 #include "processor_time.h"
-#include "script/playback.h"
-#include "script/pumping_wait.h"
 #include "sleep_only_waits.h"
 #include "timed_pointer.h"
 #include "timed_waits.h"
+#include "windows/desktop_pointer.h"
+#include "windows/performance_clock.h"
+#include "windows/short_sleep.h"
+#include "windows/thread_message_pump.h"
 
 namespace kursomat::bench {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "platform/win32/performance_clock.h"
-#include "platform/win32/window_proc_thunk.h"
+#include "windows/performance_clock.h"
+#include "windows/window_proc_thunk.h"
 
 namespace kursomat::bench {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/win32/scoped_handles.h"
+#include "windows/scoped_handles.h"
 
 namespace kursomat::bench {
 namespace {

@@ -3,9 +3,9 @@
 // at the message queue. A glide played with them costs what its pointer sets cost, and no wait
 // that watches the queue can cost less. Kept here only.
 
-#include "platform/clock.h"
-#include "platform/win32/short_sleep.h"
-#include "script/playback.h"
+#include "playback/playback.h"
+#include "ports/clock.h"
+#include "windows/short_sleep.h"
 
 namespace kursomat::bench {
 

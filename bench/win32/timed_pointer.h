@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/pointer.h"
+#include "ports/clock.h"
+#include "ports/pointer.h"
 
 namespace kursomat::bench {
 

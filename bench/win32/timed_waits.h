@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/clock.h"
-#include "script/playback.h"
+#include "playback/playback.h"
+#include "ports/clock.h"
 
 namespace kursomat::bench {
 

@@ -15,8 +15,8 @@
 #include "button_recorder.h"
 #include "kursomat_test.h"
 #include "pack_text.h"
-#include "platform/win32/scoped_handles.h"
 #include "wait_until.h"
+#include "windows/scoped_handles.h"
 
 namespace kursomat::e2e {
 namespace {

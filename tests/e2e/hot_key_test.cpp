@@ -20,6 +20,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 
 constexpr WPARAM kKeyX = 'X';
 
@@ -34,7 +35,7 @@ bool IsXKeyDownOrCharacter(const KeyMessage& key) {
 // the front, the program's thread keeps it without a window, and its own Alt state lags behind.
 class HotKeyTest : public KursomatTest {
 protected:
-    void ExpectAltXToEndAGlide(bool ownWindowInFront);
+    void ExpectAltXToStopAGlide(bool ownWindowInFront);
 };
 
 TEST_F(HotKeyTest, AltXDuringTheCountdownStopsTheRunAndKeepsTheXFromTheWindowInFront) {
@@ -77,9 +78,9 @@ TEST_F(HotKeyTest, AltXDuringTheCountdownStopsTheRunAndKeepsTheXFromTheWindowInF
                                               ButtonEvent{ButtonAction::LeftUp, a}));
 }
 
-// Alt+X in the first half of a three-second glide: the glide ends on its target at once and the
-// click after it is not played.
-void HotKeyTest::ExpectAltXToEndAGlide(bool ownWindowInFront) {
+// Alt+X in the first half of a three-second glide: the glide stops where it is, short of its
+// target, and the click after it is not played.
+void HotKeyTest::ExpectAltXToStopAGlide(bool ownWindowInFront) {
     const ScreenPoint start{100, 100};
     const ScreenPoint target{700, 100};
     LaunchStopped(Settings("0.1", "60"),
@@ -103,22 +104,26 @@ void HotKeyTest::ExpectAltXToEndAGlide(bool ownWindowInFront) {
     const ScreenPoint beforeStop = pointer.Latest();
     TypeAltX();
     ASSERT_LT(beforeStop.x, 400) << "the glide was too far on to tell";
-    EXPECT_TRUE(pointer.WaitForVisit(target, 1s)) << "the glide did not end on its target at once";
 
-    LetTimePass(500ms);
+    // A second for the stop; three more, by which a glide carried on would be on its target.
+    LetTimePass(1s);
+    const ScreenPoint stoppedAt = pointer.Latest();
+    LetTimePass(3s);
+    EXPECT_EQ(pointer.Latest(), stoppedAt) << "the pointer moved on after the stop";
+    EXPECT_THAT(pointer.Path(), Not(Contains(target))) << "the stopped glide reached its target";
+    EXPECT_EQ(stoppedAt.y, start.y);
     EXPECT_TRUE(buttons.Events().empty()) << "the click after the stopped glide was played";
-    EXPECT_EQ(pointer.Latest(), target);
     // Stopped: the next double-click is a Start.
     EXPECT_NE(StartRun(), nullptr);
 }
 
-TEST_F(HotKeyTest, AltXDuringAGlideEndsItOnItsTargetAndPlaysNothingMore) {
-    ExpectAltXToEndAGlide(true);
+TEST_F(HotKeyTest, AltXDuringAGlideStopsItWhereItIsAndPlaysNothingMore) {
+    ExpectAltXToStopAGlide(true);
 }
 
 // Nothing of the test's took the front when the countdown closed: Alt+X still reaches the hook.
 TEST_F(HotKeyTest, AltXWithNoWindowInFrontStillStopsTheRun) {
-    ExpectAltXToEndAGlide(false);
+    ExpectAltXToStopAGlide(false);
 }
 
 TEST_F(HotKeyTest, AStopWhileTheLeftButtonIsDownReleasesIt) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     ButtonRecorder& operator=(const ButtonRecorder&) = delete;
 
     std::vector<ButtonEvent> Events() const { return events_.Events(); }
+    std::vector<Recorded<ButtonEvent>> RecordedEvents() const { return events_.RecordedEvents(); }
+    std::size_t Count() const { return events_.Count(); }
+    // When the latest event reached the desktop; nothing before the first.
+    std::optional<RecordClock::time_point> LatestAt() const { return events_.LatestAt(); }
     // True once at least `count` events were recorded, false after `timeout`.
     bool WaitForCount(std::size_t count, std::chrono::milliseconds timeout) const {
         return events_.WaitForCount(count, timeout);

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/win32/window_proc_thunk.h"
 #include "wait_until.h"
+#include "windows/window_proc_thunk.h"
 
 namespace kursomat::e2e {
 namespace {

@@ -37,6 +37,8 @@ public:
     // Brings the window to the front with the focus; true once it is the foreground window.
     bool TakeFocus(std::chrono::milliseconds timeout) const;
     std::vector<KeyMessage> Keys() const { return keys_.Events(); }
+    // The keys with the moment each reached the window.
+    std::vector<Recorded<KeyMessage>> RecordedKeys() const { return keys_.RecordedEvents(); }
     // True once `key` has arrived, false after `timeout`.
     bool WaitForKey(KeyMessage key, std::chrono::milliseconds timeout) const {
         return keys_.WaitFor(key, timeout);

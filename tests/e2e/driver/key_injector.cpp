@@ -1,7 +1,5 @@
 #include "key_injector.h"
 
-#include <windows.h>
-
 #include "injected_input_marker.h"
 
 namespace kursomat::e2e {
@@ -22,15 +20,28 @@ INPUT KeyInput(WORD virtualKey, bool up) {
     return input;
 }
 
+void Send(INPUT stroke) {
+    SendInput(1, &stroke, sizeof(INPUT));
+}
+
 }  // namespace
 
-void TypeAltX() {
-    const INPUT strokes[] = {KeyInput(VK_MENU, false), KeyInput(kKeyX, false),
-                             KeyInput(kKeyX, true), KeyInput(VK_MENU, true)};
-    for (INPUT stroke : strokes) {
-        SendInput(1, &stroke, sizeof(INPUT));
-        Sleep(kBetweenStrokesMs);
-    }
+std::chrono::steady_clock::time_point TypeAltX() {
+    Send(KeyInput(VK_MENU, false));
+    Sleep(kBetweenStrokesMs);
+    const auto xDown = std::chrono::steady_clock::now();
+    Send(KeyInput(kKeyX, false));
+    Sleep(kBetweenStrokesMs);
+    Send(KeyInput(kKeyX, true));
+    Sleep(kBetweenStrokesMs);
+    Send(KeyInput(VK_MENU, true));
+    Sleep(kBetweenStrokesMs);
+    return xDown;
+}
+
+void TypeKey(WORD virtualKey) {
+    Send(KeyInput(virtualKey, false));
+    Send(KeyInput(virtualKey, true));
 }
 
 }  // namespace kursomat::e2e

@@ -1,9 +1,17 @@
 #pragma once
 // Key strokes typed into whichever window has the focus, as the keyboard would.
 
+#include <windows.h>
+
+#include <chrono>
+
 namespace kursomat::e2e {
 
-// Alt down, X down, X up, Alt up.
-void TypeAltX();
+// Alt down, X down, X up, Alt up. Returns the moment the X went down: a stop by Alt+X counts
+// from there.
+std::chrono::steady_clock::time_point TypeAltX();
+
+// One stroke of `virtualKey`: down, then up.
+void TypeKey(WORD virtualKey);
 
 }  // namespace kursomat::e2e

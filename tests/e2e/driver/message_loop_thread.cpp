@@ -1,6 +1,6 @@
 #include "message_loop_thread.h"
 
-#include "platform/win32/scoped_handles.h"
+#include "windows/scoped_handles.h"
 
 namespace kursomat::e2e {
 

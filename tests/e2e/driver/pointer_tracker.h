@@ -21,6 +21,8 @@ public:
 
     // The positions seen, the one at construction first.
     std::vector<ScreenPoint> Path() const { return path_.Events(); }
+    // The same, with the moment each position was first seen.
+    std::vector<Recorded<ScreenPoint>> RecordedPath() const { return path_.RecordedEvents(); }
     ScreenPoint Latest() const { return path_.Latest(); }
     // True once the pointer has been at `point`, false after `timeout`.
     bool WaitForVisit(ScreenPoint point, std::chrono::milliseconds timeout) const {

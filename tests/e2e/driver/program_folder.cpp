@@ -22,7 +22,14 @@ std::filesystem::path NewFolderName() {
 ProgramFolder::ProgramFolder(const std::filesystem::path& program) : folder_(NewFolderName()) {
     std::filesystem::create_directories(folder_);
     program_ = folder_ / program.filename();
-    std::filesystem::copy_file(program, program_);
+    try {
+        std::filesystem::copy_file(program, program_);
+    } catch (const std::filesystem::filesystem_error&) {
+        // No destructor runs for an object whose constructor threw.
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+        throw;
+    }
 }
 
 ProgramFolder::~ProgramFolder() {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/win32/scoped_handles.h"
+#include "windows/scoped_handles.h"
 
 namespace kursomat::e2e {
 
