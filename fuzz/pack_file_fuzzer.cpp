@@ -12,13 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/pack_watch.h"
 #include "odd_code_page.h"
-#include "script/code_page.h"
-#include "script/command_file.h"
-#include "script/pack_bytes.h"
-#include "script/settings.h"
-#include "script/text_rules.h"
+#include "pack/command_file.h"
+#include "pack/pack_bytes.h"
+#include "run/pack_watch.h"
+#include "text/code_page.h"
+#include "text/settings.h"
+#include "text/text_rules.h"
 
 namespace kursomat {
 namespace {

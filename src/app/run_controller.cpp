@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "app/repeat_period.h"
+#include "run/repeat_period.h"
 #include "shell/tray_notification.h"
-#include "shell/user_texts.h"
+#include "text/user_texts.h"
 
 namespace kursomat {
 
@@ -42,7 +42,7 @@ void RunController::Start() {
     const std::uint64_t run = ++currentRun_;
     // No run without its emergency brake.
     if (!hotKey_.Install(run)) {
-        platform_.messageBoxes.ShowError(texts::kHotKeyRefused);
+        ShowError(texts::kHotKeyRefused);
         return;
     }
     ShowLook({texts::kTipRunning, platform_.runningIcon, texts::kMenuStop});
@@ -75,7 +75,7 @@ void RunController::Stop() {
 
 void RunController::StopForRefusedTimer() {
     Stop();
-    platform_.messageBoxes.ShowError(texts::kTimerRefused);
+    ShowError(texts::kTimerRefused);
 }
 
 void RunController::Close() {
@@ -93,6 +93,10 @@ void RunController::Unload() {
     iconShown_ = false;
     hotKey_.Remove();
     platform_.window.Unload();
+}
+
+void RunController::ShowError(std::u16string_view text) {
+    platform_.messageBoxes.ShowError(texts::kTitle, text);
 }
 
 void RunController::ShowLook(const Look& look) {

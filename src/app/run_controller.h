@@ -8,23 +8,23 @@
 #include <optional>
 #include <string_view>
 
-#include "app/pack_watch.h"
 #include "app/run_state.h"
-#include "platform/clock.h"
-#include "platform/file_system.h"
-#include "platform/main_window.h"
-#include "platform/message_box.h"
-#include "platform/message_pump.h"
-#include "platform/periodic_timer.h"
-#include "platform/pointer.h"
-#include "platform/popup_menu.h"
-#include "platform/single_instance.h"
-#include "script/code_page.h"
-#include "script/held_button.h"
-#include "script/pumping_wait.h"
+#include "playback/held_button.h"
+#include "playback/pumping_wait.h"
+#include "ports/clock.h"
+#include "ports/file_system.h"
+#include "ports/main_window.h"
+#include "ports/message_box.h"
+#include "ports/message_pump.h"
+#include "ports/periodic_timer.h"
+#include "ports/pointer.h"
+#include "ports/popup_menu.h"
+#include "ports/single_instance.h"
+#include "run/pack_watch.h"
 #include "shell/countdown.h"
 #include "shell/stop_hot_key.h"
 #include "shell/tray_icon.h"
+#include "text/code_page.h"
 
 namespace kursomat {
 
@@ -107,6 +107,8 @@ private:
     // ends: the run stops, and the user is told.
     void StopForRefusedTimer();
     void Close();
+    // Every message of the program: titled with its name.
+    void ShowError(std::u16string_view text);
     void ShowLook(const Look& look);
     // Add, then Modify: whichever the shell takes shows the icon with the current look.
     void ShowIcon();

@@ -1,6 +1,6 @@
 #include "app/run_controller.h"
-#include "app/start_up_files.h"
-#include "shell/user_texts.h"
+#include "run/start_up_files.h"
+#include "text/user_texts.h"
 
 namespace kursomat {
 
@@ -27,7 +27,7 @@ bool RunController::Load() {
 }
 
 bool RunController::EndStartUp(std::u16string_view message) {
-    platform_.messageBoxes.ShowError(message);
+    ShowError(message);
     Unload();
     return false;
 }

@@ -2,10 +2,10 @@
 #include <optional>
 
 #include "app/run_controller.h"
-#include "app/run_tick.h"
-#include "script/command_file.h"
-#include "script/playback.h"
-#include "shell/user_texts.h"
+#include "pack/command_file.h"
+#include "playback/playback.h"
+#include "run/run_tick.h"
+#include "text/user_texts.h"
 
 namespace kursomat {
 
@@ -77,7 +77,7 @@ void RunController::Play(const std::shared_ptr<const CommandList>& commands) {
 
 void RunController::ShowTimeout() {
     const std::uint64_t run = currentRun_;
-    platform_.messageBoxes.ShowError(texts::kPackTimeout);
+    ShowError(texts::kPackTimeout);
     // The user may have stopped, or stopped and started again, while the message was open.
     if (RunIsOn(run)) Stop();
 }

@@ -1,4 +1,4 @@
-#include "platform/linux/inotify_folder_changes.h"
+#include "linux/inotify_folder_changes.h"
 
 #include <sys/inotify.h>
 #include <unistd.h>

@@ -1,9 +1,9 @@
-#include "script/command_file.h"
+#include "pack/command_file.h"
 
 #include <algorithm>
 
-#include "script/text_rules.h"
-#include "script/text_search.h"
+#include "text/text_rules.h"
+#include "text/text_search.h"
 
 namespace kursomat {
 namespace {

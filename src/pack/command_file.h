@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "script/code_page.h"
+#include "text/code_page.h"
 
 namespace kursomat {
 

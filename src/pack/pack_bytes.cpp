@@ -1,4 +1,4 @@
-#include "script/pack_bytes.h"
+#include "pack/pack_bytes.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +14,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "script/text_rules.h"
+#include "text/text_rules.h"
 
 namespace kursomat {
 namespace {

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string_view>
 
-#include "script/code_page.h"
-#include "script/command_file.h"
+#include "pack/command_file.h"
+#include "text/code_page.h"
 
 namespace kursomat {
 

@@ -1,12 +1,12 @@
-#include "script/pack_file_reader.h"
+#include "pack/pack_file_reader.h"
 
 #include <cstring>
 #include <new>
 #include <stdexcept>
 #include <string_view>
 
-#include "script/command_file.h"
-#include "script/pack_bytes.h"
+#include "pack/command_file.h"
+#include "pack/pack_bytes.h"
 
 namespace kursomat {
 namespace {

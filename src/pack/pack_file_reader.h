@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/file_system.h"
-#include "script/code_page.h"
+#include "ports/file_system.h"
+#include "text/code_page.h"
 
 namespace kursomat {
 

@@ -2,7 +2,7 @@
 // Remembers a left button that the playback pressed and has not released, so that the end of a
 // run can release it: no button stays pressed after a run.
 
-#include "platform/pointer.h"
+#include "ports/pointer.h"
 
 namespace kursomat {
 

@@ -1,9 +1,9 @@
-#include "script/playback.h"
+#include "playback/playback.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "script/text_rules.h"
+#include "text/text_rules.h"
 
 namespace kursomat {
 namespace {

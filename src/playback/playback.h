@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/pointer.h"
-#include "script/command_file.h"
+#include "pack/command_file.h"
+#include "ports/pointer.h"
 
 namespace kursomat {
 

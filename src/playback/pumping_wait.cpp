@@ -1,4 +1,4 @@
-#include "script/pumping_wait.h"
+#include "playback/pumping_wait.h"
 
 namespace kursomat {
 

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "platform/clock.h"
-#include "platform/message_pump.h"
-#include "script/playback.h"
+#include "playback/playback.h"
+#include "ports/clock.h"
+#include "ports/message_pump.h"
 
 namespace kursomat {
 

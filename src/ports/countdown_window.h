@@ -5,12 +5,19 @@
 
 namespace kursomat {
 
+// The window's fixed texts: its title, the label before the count and the unit after it.
+struct CountdownLabels {
+    std::u16string_view title;
+    std::u16string_view lead;
+    std::u16string_view unit;
+};
+
 class CountdownWindow {
 public:
     virtual ~CountdownWindow() = default;
-    // Creates the window in its design state with `count` in the framed box, centred and not
-    // yet visible.
-    virtual void Create(std::u16string_view count) = 0;
+    // Creates the window in its design state with `labels` and `count` in the framed box,
+    // centred and not yet visible.
+    virtual void Create(const CountdownLabels& labels, std::u16string_view count) = 0;
     virtual void MakeTopmost() = 0;
     virtual void SetCount(std::u16string_view count) = 0;
     // Shows the window modally (the main window disabled) and returns once Destroy has run.

@@ -1,16 +1,17 @@
 #pragma once
-// The files of the machine the tool runs on, read as the program reads them there, and the
-// system's word on when they change.
+// The files of the machine a tool runs on, read as the program reads them there, and the
+// system's word on when a folder changes. Each system's folder implements these; the build picks
+// the one of the system it builds for.
 
 #include <filesystem>
 #include <memory>
 
-#include "platform/file_system.h"
-#include "platform/folder_changes.h"
+#include "ports/file_system.h"
+#include "ports/folder_changes.h"
 
-namespace kursomat::check {
+namespace kursomat {
 
 std::unique_ptr<FileSystem> MakeLocalFiles();
 std::unique_ptr<FolderChanges> MakeFolderChanges(const std::filesystem::path& folder);
 
-}  // namespace kursomat::check
+}  // namespace kursomat

@@ -1,7 +1,7 @@
 #pragma once
 // The hidden main window that owns the tray icon, the menu and the timers.
 
-#include "platform/handles.h"
+#include "ports/handles.h"
 
 namespace kursomat {
 

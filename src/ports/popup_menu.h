@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pointer.h"
+#include "ports/pointer.h"
 
 namespace kursomat {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/handles.h"
+#include "ports/handles.h"
 
 namespace kursomat {
 
@@ -17,12 +17,12 @@ inline constexpr std::uint32_t kIconSetsPicture = 2;
 inline constexpr std::uint32_t kIconSetsTip = 4;
 inline constexpr std::size_t kTipCharacters = 64;
 
-// The fields of the first-version notify-icon record, as the program fills them.
+// The fields of the first-version notify-icon record, as the program fills them; the callback
+// message is the Windows layer's own, which both sends and receives it.
 struct IconRecord {
     WindowHandle owner = 0;
     std::uint32_t id = 0;
     std::uint32_t fields = 0;
-    std::uint32_t callbackMessage = 0;
     IconHandle picture = 0;
     std::array<char16_t, kTipCharacters> tip{};
     friend bool operator==(const IconRecord&, const IconRecord&) = default;

@@ -1,4 +1,4 @@
-#include "platform/win32/program_events.h"
+#include "program/program_events.h"
 
 namespace kursomat::win32 {
 

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "app/run_controller.h"
-#include "platform/win32/main_window_events.h"
+#include "windows/main_window_events.h"
 
 namespace kursomat::win32 {
 

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "platform/win32/program.h"
+#include "program/program.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // First of all: libraries load from the system folder only, never from beside the program.

@@ -1,9 +1,9 @@
-#include "app/pack_watch.h"
+#include "run/pack_watch.h"
 
 #include <cmath>
 #include <new>
 
-#include "script/pack_bytes.h"
+#include "pack/pack_bytes.h"
 
 namespace kursomat {
 namespace {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
-#include "script/code_page.h"
-#include "script/command_file.h"
-#include "script/pack_file_reader.h"
+#include "pack/command_file.h"
+#include "pack/pack_file_reader.h"
+#include "text/code_page.h"
 
 namespace kursomat {
 

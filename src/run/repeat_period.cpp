@@ -1,8 +1,8 @@
-#include "app/repeat_period.h"
+#include "run/repeat_period.h"
 
 #include <optional>
 
-#include "script/text_rules.h"
+#include "text/text_rules.h"
 
 namespace kursomat {
 

@@ -1,6 +1,6 @@
-#include "app/run_tick.h"
+#include "run/run_tick.h"
 
-#include "app/repeat_period.h"
+#include "run/repeat_period.h"
 
 namespace kursomat {
 

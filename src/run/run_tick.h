@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "app/pack_watch.h"
-#include "platform/clock.h"
-#include "platform/file_system.h"
-#include "script/pack_file_reader.h"
-#include "script/settings.h"
+#include "pack/pack_file_reader.h"
+#include "ports/clock.h"
+#include "ports/file_system.h"
+#include "run/pack_watch.h"
+#include "text/settings.h"
 
 namespace kursomat {
 

@@ -1,9 +1,9 @@
-#include "app/start_up_files.h"
+#include "run/start_up_files.h"
 
 #include <string>
 
-#include "script/command_file.h"
-#include "shell/user_texts.h"
+#include "pack/command_file.h"
+#include "text/user_texts.h"
 
 namespace kursomat {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/file_system.h"
-#include "script/code_page.h"
-#include "script/settings.h"
+#include "ports/file_system.h"
+#include "text/code_page.h"
+#include "text/settings.h"
 
 namespace kursomat {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <charconv>
 
-#include "script/text_rules.h"
-#include "shell/user_texts.h"
+#include "text/text_rules.h"
+#include "text/user_texts.h"
 
 namespace kursomat {
 namespace {
@@ -24,7 +24,7 @@ std::u16string DigitsOf(double value) {
 bool Countdown::Show() {
     if (open_) return true;
     count_ = std::u16string(texts::kCountdownFirst);
-    window_.Create(count_);
+    window_.Create({texts::kCountdownTitle, texts::kCountdownLead, texts::kCountdownUnit}, count_);
     open_ = true;
     window_.MakeTopmost();
     if (!timer_.SetInterval(kTickMilliseconds)) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/countdown_window.h"
-#include "platform/periodic_timer.h"
+#include "ports/countdown_window.h"
+#include "ports/periodic_timer.h"
 
 namespace kursomat {
 

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "platform/keyboard_hook.h"
+#include "ports/keyboard_hook.h"
 
 namespace kursomat {
 

@@ -17,7 +17,6 @@ bool TrayIcon::Add() {
     record_.owner = owner;
     record_.id = static_cast<std::uint32_t>(owner);
     record_.fields = kIconSetsMessage | kIconSetsPicture | kIconSetsTip;
-    record_.callbackMessage = kTrayCallbackMessage;
     record_.picture = picture;
     record_.tip = TipField(tip);
     return shell_.NotifyIcon(NotifyMessage::Add, record_);

@@ -6,15 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/handles.h"
-#include "platform/popup_menu.h"
-#include "platform/tray_shell.h"
+#include "ports/handles.h"
+#include "ports/popup_menu.h"
+#include "ports/tray_shell.h"
 
 namespace kursomat {
-
-// The message the shell sends the owner about the icon (WM_MOUSEMOVE), the mouse message in the
-// place of its coordinates.
-inline constexpr std::uint32_t kTrayCallbackMessage = 0x200;
 
 // The tip field: the first 63 characters, a NUL, then spaces up to 64.
 std::array<char16_t, kTipCharacters> TipField(std::u16string_view tip);

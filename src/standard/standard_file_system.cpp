@@ -1,4 +1,4 @@
-#include "platform/standard/standard_file_system.h"
+#include "standard/standard_file_system.h"
 
 #include <fstream>
 #include <iterator>

@@ -3,7 +3,7 @@
 // On Windows an open file here would keep its writer from renaming over it: the Windows builds
 // use win32::LocalFileSystem, which shares delete.
 
-#include "platform/file_system.h"
+#include "ports/file_system.h"
 
 namespace kursomat {
 

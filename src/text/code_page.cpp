@@ -1,4 +1,4 @@
-#include "script/code_page.h"
+#include "text/code_page.h"
 
 #include <algorithm>
 

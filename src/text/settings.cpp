@@ -1,11 +1,11 @@
-#include "script/settings.h"
+#include "text/settings.h"
 
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "script/text_rules.h"
+#include "text/text_rules.h"
 
 namespace kursomat {
 namespace {

@@ -1,10 +1,10 @@
-#include "script/text_rules.h"
+#include "text/text_rules.h"
 
 #include <charconv>
 #include <limits>
 #include <string>
 
-#include "script/text_search.h"
+#include "text/text_search.h"
 
 namespace kursomat {
 namespace {

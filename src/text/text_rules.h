@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "script/text_search.h"
+#include "text/text_search.h"
 
 namespace kursomat {
 

@@ -1,10 +1,9 @@
-#include "platform/win32/countdown_dialog.h"
+#include "windows/countdown_dialog.h"
 
-#include "platform/win32/dpi_scale.h"
-#include "platform/win32/resource_ids.h"
-#include "platform/win32/wide_text.h"
-#include "platform/win32/window_proc_thunk.h"
-#include "shell/user_texts.h"
+#include "windows/dpi_scale.h"
+#include "windows/resource_ids.h"
+#include "windows/wide_text.h"
+#include "windows/window_proc_thunk.h"
 
 namespace kursomat::win32 {
 namespace {
@@ -76,20 +75,19 @@ CountdownDialog::~CountdownDialog() {
     Destroy();
 }
 
-void CountdownDialog::Create(std::u16string_view count) {
+void CountdownDialog::Create(const CountdownLabels& labels, std::u16string_view count) {
     Destroy();
-    window_ = CreateWindowExW(kExStyle, kClassName, WideText(texts::kCountdownTitle).c_str(),
-                              kStyle, 0, 0, 0, 0, owner_, nullptr, instance_, this);
+    window_ = CreateWindowExW(kExStyle, kClassName, WideText(labels.title).c_str(), kStyle, 0, 0, 0,
+                              0, owner_, nullptr, instance_, this);
     if (window_ == nullptr) return;
-    CreateLabels(count);
+    CreateLabels(labels, count);
     const unsigned dpi = WindowDpi(window_);
     PlaceCentred(dpi);
     LayOutLabels(dpi);
 }
 
-void CountdownDialog::CreateLabels(std::u16string_view count) {
-    const std::array<std::u16string_view, 3> texts = {texts::kCountdownLead, count,
-                                                      texts::kCountdownUnit};
+void CountdownDialog::CreateLabels(const CountdownLabels& labels, std::u16string_view count) {
+    const std::array<std::u16string_view, 3> texts = {labels.lead, count, labels.unit};
     for (std::size_t index = 0; index < labels_.size(); ++index) {
         labels_[index] = CreateWindowExW(0, L"STATIC", WideText(texts[index]).c_str(),
                                          LabelStyle(kLabels[index]), 0, 0, 0, 0, window_, nullptr,

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "platform/countdown_window.h"
-#include "platform/win32/scoped_handles.h"
+#include "ports/countdown_window.h"
+#include "windows/scoped_handles.h"
 
 namespace kursomat::win32 {
 
@@ -19,7 +19,7 @@ public:
     CountdownDialog(const CountdownDialog&) = delete;
     CountdownDialog& operator=(const CountdownDialog&) = delete;
 
-    void Create(std::u16string_view count) override;
+    void Create(const CountdownLabels& labels, std::u16string_view count) override;
     void MakeTopmost() override;
     void SetCount(std::u16string_view count) override;
     void RunModal() override;
@@ -32,7 +32,7 @@ public:
     LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    void CreateLabels(std::u16string_view count);
+    void CreateLabels(const CountdownLabels& labels, std::u16string_view count);
     void PlaceCentred(unsigned dpi);
     void LayOutLabels(unsigned dpi);
 

@@ -1,4 +1,4 @@
-#include "platform/win32/desktop_pointer.h"
+#include "windows/desktop_pointer.h"
 
 #include <windows.h>
 

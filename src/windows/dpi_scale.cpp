@@ -1,4 +1,4 @@
-#include "platform/win32/dpi_scale.h"
+#include "windows/dpi_scale.h"
 
 #include <cmath>
 

@@ -2,14 +2,14 @@
 
 #include <windows.h>
 
-#include "platform/message_box.h"
+#include "ports/message_box.h"
 
 namespace kursomat::win32 {
 
 class ErrorMessageBoxes final : public MessageBoxes {
 public:
     explicit ErrorMessageBoxes(HWND owner) : owner_(owner) {}
-    void ShowError(std::u16string_view text) override;
+    void ShowError(std::u16string_view title, std::u16string_view text) override;
 
 private:
     HWND owner_;

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/folder_changes.h"
+#include "ports/folder_changes.h"
 #include "scoped_handles.h"
 
 namespace kursomat::win32 {

@@ -1,8 +1,7 @@
-#include "platform/win32/hidden_main_window.h"
+#include "windows/hidden_main_window.h"
 
-#include "platform/win32/handle_cast.h"
-#include "platform/win32/window_proc_thunk.h"
-#include "shell/tray_icon.h"
+#include "windows/handle_cast.h"
+#include "windows/window_proc_thunk.h"
 
 namespace kursomat::win32 {
 namespace {

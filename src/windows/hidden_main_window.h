@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "platform/main_window.h"
-#include "platform/win32/main_window_events.h"
+#include "ports/main_window.h"
+#include "windows/main_window_events.h"
 
 namespace kursomat::win32 {
 

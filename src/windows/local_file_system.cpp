@@ -1,11 +1,11 @@
-#include "platform/win32/local_file_system.h"
+#include "windows/local_file_system.h"
 
 #include <windows.h>
 
 #include <functional>
 #include <string>
 
-#include "platform/win32/scoped_handles.h"
+#include "windows/scoped_handles.h"
 
 namespace kursomat::win32 {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/file_system.h"
+#include "ports/file_system.h"
 
 namespace kursomat::win32 {
 

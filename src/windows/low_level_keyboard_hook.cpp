@@ -1,8 +1,8 @@
-#include "platform/win32/low_level_keyboard_hook.h"
+#include "windows/low_level_keyboard_hook.h"
 
 #include <utility>
 
-#include "platform/win32/main_window_events.h"
+#include "windows/main_window_events.h"
 
 namespace kursomat::win32 {
 namespace {

@@ -6,6 +6,10 @@
 
 namespace kursomat::win32 {
 
+// The message the shell sends the main window about the tray icon, the mouse message in the
+// place of a mouse move's coordinates. WM_MOUSEMOVE: the end-to-end tests post it as the shell
+// does.
+inline constexpr UINT kTrayCallbackMessage = WM_MOUSEMOVE;
 // The hot key's callback posts this to the main window to ask for the stop; wParam is the number
 // of the run it was installed for.
 inline constexpr UINT kStopRequestMessage = WM_APP + 1;

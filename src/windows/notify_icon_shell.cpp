@@ -1,8 +1,9 @@
-#include "platform/win32/notify_icon_shell.h"
+#include "windows/notify_icon_shell.h"
 
 #include <algorithm>
 
-#include "platform/win32/handle_cast.h"
+#include "windows/handle_cast.h"
+#include "windows/main_window_events.h"
 
 namespace kursomat::win32 {
 
@@ -12,7 +13,7 @@ NOTIFYICONDATAW ToNotifyIconData(const IconRecord& record) {
     data.hWnd = ToHwnd(record.owner);
     data.uID = record.id;
     data.uFlags = record.fields;
-    data.uCallbackMessage = record.callbackMessage;
+    data.uCallbackMessage = kTrayCallbackMessage;
     data.hIcon = ToHicon(record.picture);
     std::copy(record.tip.begin(), record.tip.end(), data.szTip);
     return data;

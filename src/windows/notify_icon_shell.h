@@ -6,7 +6,7 @@
 #include <shellapi.h>
 // clang-format on
 
-#include "platform/tray_shell.h"
+#include "ports/tray_shell.h"
 
 namespace kursomat::win32 {
 

@@ -1,4 +1,4 @@
-#include "platform/win32/performance_clock.h"
+#include "windows/performance_clock.h"
 
 #include <windows.h>
 

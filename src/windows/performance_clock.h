@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/clock.h"
+#include "ports/clock.h"
 
 namespace kursomat::win32 {
 

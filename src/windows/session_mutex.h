@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "platform/single_instance.h"
-#include "platform/win32/scoped_handles.h"
+#include "ports/single_instance.h"
+#include "windows/scoped_handles.h"
 
 namespace kursomat::win32 {
 

@@ -1,4 +1,4 @@
-#include "platform/win32/short_sleep.h"
+#include "windows/short_sleep.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "platform/clock.h"
+#include "ports/clock.h"
 
 namespace kursomat::win32 {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "script/code_page.h"
+#include "text/code_page.h"
 
 namespace kursomat::win32 {
 

@@ -1,4 +1,4 @@
-#include "platform/win32/thread_message_pump.h"
+#include "windows/thread_message_pump.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/clock.h"
-#include "platform/message_pump.h"
-#include "platform/win32/scoped_handles.h"
-#include "platform/win32/short_sleep.h"
+#include "ports/clock.h"
+#include "ports/message_pump.h"
+#include "windows/scoped_handles.h"
+#include "windows/short_sleep.h"
 
 namespace kursomat::win32 {
 

@@ -1,7 +1,7 @@
-#include "platform/win32/tray_pictures.h"
+#include "windows/tray_pictures.h"
 
-#include "platform/win32/handle_cast.h"
-#include "platform/win32/resource_ids.h"
+#include "windows/handle_cast.h"
+#include "windows/resource_ids.h"
 
 namespace kursomat::win32 {
 namespace {

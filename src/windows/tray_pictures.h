@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "platform/handles.h"
-#include "platform/win32/scoped_handles.h"
+#include "ports/handles.h"
+#include "windows/scoped_handles.h"
 
 namespace kursomat::win32 {
 

@@ -1,7 +1,7 @@
-#include "platform/win32/window_popup_menu.h"
+#include "windows/window_popup_menu.h"
 
-#include "platform/win32/scoped_handles.h"
-#include "platform/win32/wide_text.h"
+#include "windows/scoped_handles.h"
+#include "windows/wide_text.h"
 
 namespace kursomat::win32 {
 namespace {

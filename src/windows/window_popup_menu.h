@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/popup_menu.h"
+#include "ports/popup_menu.h"
 
 namespace kursomat::win32 {
 

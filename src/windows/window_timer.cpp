@@ -1,4 +1,4 @@
-#include "platform/win32/window_timer.h"
+#include "windows/window_timer.h"
 
 namespace kursomat::win32 {
 

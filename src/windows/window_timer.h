@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/periodic_timer.h"
+#include "ports/periodic_timer.h"
 
 namespace kursomat::win32 {
 

@@ -2,7 +2,7 @@
 // be writing waits until it looks finished or has stayed the same for 2 s, and a run times out on
 // whole-second marks of a monotonic clock.
 
-#include "app/pack_watch.h"
+#include "run/pack_watch.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -18,8 +18,8 @@
 #include "fake_timer.h"
 #include "fake_tray_shell.h"
 #include "journal.h"
-#include "script/settings.h"
-#include "shell/user_texts.h"
+#include "text/settings.h"
+#include "text/user_texts.h"
 
 namespace kursomat::test {
 

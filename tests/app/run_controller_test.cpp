@@ -10,7 +10,7 @@
 
 #include "case_name.h"
 #include "run_controller_harness.h"
-#include "shell/user_texts.h"
+#include "text/user_texts.h"
 
 namespace kursomat::test {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "case_name.h"
 #include "run_controller_harness.h"
-#include "script/settings.h"
-#include "shell/user_texts.h"
+#include "text/settings.h"
+#include "text/user_texts.h"
 
 namespace kursomat::test {
 namespace {
@@ -49,6 +49,8 @@ TEST_P(StartUpTest, ReportsOrShowsTheIcon) {
     std::vector<std::u16string> expectedMessages;
     if (c.message) expectedMessages.emplace_back(*c.message);
     EXPECT_EQ(messageBoxes.shown, expectedMessages);
+    EXPECT_EQ(messageBoxes.titles,
+              std::vector<std::u16string>(expectedMessages.size(), u"Курсомат"));
     EXPECT_EQ(controller.State().repeatSeconds, c.repeatSeconds);
     EXPECT_EQ(controller.State().waitSeconds, c.waitSeconds);
     // The icon object is set up in every case that gets past the single-instance test.

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "script/command_file.h"
+#include "pack/command_file.h"
 
 namespace kursomat {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "journal.h"
-#include "platform/countdown_window.h"
+#include "ports/countdown_window.h"
 
 namespace kursomat::test {
 
@@ -19,7 +19,9 @@ public:
     // Journals "countdown shown" and "countdown closed" as well.
     explicit FakeCountdownWindow(Journal& journal) : journal_(&journal) {}
 
-    void Create(std::u16string_view count) override {
+    void Create(const CountdownLabels& shownLabels, std::u16string_view count) override {
+        labels.assign({std::u16string(shownLabels.title), std::u16string(shownLabels.lead),
+                       std::u16string(shownLabels.unit)});
         exists = true;
         topmost = false;
         ++creations;
@@ -51,6 +53,8 @@ public:
     std::function<void(int second)> onSecond;
     int maxSeconds = 100;
 
+    // The title, lead and unit of the last Create.
+    std::vector<std::u16string> labels;
     bool exists = false;
     bool topmost = false;
     // Every text the box showed, across showings: the one at Create, then each SetCount.

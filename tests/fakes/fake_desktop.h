@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/message_pump.h"
-#include "platform/pointer.h"
+#include "ports/clock.h"
+#include "ports/message_pump.h"
+#include "ports/pointer.h"
 
 namespace kursomat::test {
 

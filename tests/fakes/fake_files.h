@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "journal.h"
-#include "platform/file_system.h"
+#include "ports/file_system.h"
 
 namespace kursomat::test {
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "platform/folder_changes.h"
+#include "ports/folder_changes.h"
 
 namespace kursomat::test {
 

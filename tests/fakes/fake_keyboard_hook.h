@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "journal.h"
-#include "platform/keyboard_hook.h"
+#include "ports/keyboard_hook.h"
 
 namespace kursomat::test {
 

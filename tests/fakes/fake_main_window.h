@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "journal.h"
-#include "platform/main_window.h"
-#include "platform/message_box.h"
-#include "platform/single_instance.h"
+#include "ports/main_window.h"
+#include "ports/message_box.h"
+#include "ports/single_instance.h"
 
 namespace kursomat::test {
 
@@ -38,12 +38,14 @@ public:
 class FakeMessageBoxes final : public MessageBoxes {
 public:
     explicit FakeMessageBoxes(Journal& journal) : journal_(journal) {}
-    void ShowError(std::u16string_view text) override {
+    void ShowError(std::u16string_view title, std::u16string_view text) override {
         journal_.push_back("message");
+        titles.emplace_back(title);
         shown.emplace_back(text);
         if (whileShown) std::exchange(whileShown, nullptr)();
     }
 
+    std::vector<std::u16string> titles;
     std::vector<std::u16string> shown;
     std::function<void()> whileShown;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "journal.h"
-#include "platform/popup_menu.h"
+#include "ports/popup_menu.h"
 
 namespace kursomat::test {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "journal.h"
-#include "platform/periodic_timer.h"
+#include "ports/periodic_timer.h"
 
 namespace kursomat::test {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "journal.h"
-#include "platform/tray_shell.h"
+#include "ports/tray_shell.h"
 
 namespace kursomat::test {
 

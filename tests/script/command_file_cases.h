@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "case_name.h"
-#include "script/command_file.h"
+#include "pack/command_file.h"
 
 namespace kursomat::test {
 // Unnamed, like the tables of the test files: GoogleTest finds CaseName's PrintTo there.

@@ -1,4 +1,4 @@
-#include "script/command_file.h"
+#include "pack/command_file.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "case_name.h"
 #include "command_file_cases.h"
 #include "command_item_printer.h"
-#include "script/code_page.h"
+#include "text/code_page.h"
 
 namespace kursomat::test {
 namespace {

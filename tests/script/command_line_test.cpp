@@ -6,7 +6,7 @@
 #include "case_name.h"
 #include "command_file_cases.h"
 #include "command_item_printer.h"
-#include "script/command_file.h"
+#include "pack/command_file.h"
 
 namespace kursomat::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "script/held_button.h"
+#include "playback/held_button.h"
 
 #include <gtest/gtest.h>
 

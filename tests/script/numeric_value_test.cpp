@@ -7,7 +7,7 @@
 #include <string>
 
 #include "case_name.h"
-#include "script/text_rules.h"
+#include "text/text_rules.h"
 
 namespace kursomat::test {
 namespace {

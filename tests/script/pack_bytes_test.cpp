@@ -1,4 +1,4 @@
-#include "script/pack_bytes.h"
+#include "pack/pack_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include "command_file_cases.h"
 #include "command_item_printer.h"
 #include "odd_code_page.h"
-#include "script/code_page.h"
-#include "script/command_file.h"
-#include "script/text_rules.h"
+#include "pack/command_file.h"
+#include "text/code_page.h"
+#include "text/text_rules.h"
 
 namespace kursomat::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "script/pack_file_reader.h"
+#include "pack/pack_file_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 #include "case_name.h"
 #include "fake_files.h"
-#include "script/code_page.h"
-#include "script/command_file.h"
+#include "pack/command_file.h"
+#include "text/code_page.h"
 
 namespace kursomat::test {
 namespace {

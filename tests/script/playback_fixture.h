@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "fake_desktop.h"
-#include "script/playback.h"
-#include "script/pumping_wait.h"
+#include "playback/playback.h"
+#include "playback/pumping_wait.h"
 
 namespace kursomat::test {
 

@@ -1,11 +1,11 @@
-#include "script/settings.h"
+#include "text/settings.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "case_name.h"
-#include "script/code_page.h"
+#include "text/code_page.h"
 
 namespace kursomat::test {
 namespace {

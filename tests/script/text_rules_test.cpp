@@ -1,4 +1,4 @@
-#include "script/text_rules.h"
+#include "text/text_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -44,6 +44,9 @@ TEST_F(CountdownTest, ShowCreatesWithFiveMakesTopmostStartsTheTimerThenRunsModal
     window.onSecond = [&](int second) {
         if (second == 1) {
             EXPECT_EQ(window.counts, std::vector<std::u16string>{u"5"});
+            EXPECT_EQ(window.labels,
+                      (std::vector<std::u16string>{u"Сейчас начнется симуляция мыши...",
+                                                   u"До начала осталось:", u"с"}));
             EXPECT_TRUE(window.topmost);
             EXPECT_EQ(timer.intervals, std::vector<std::uint32_t>{1000});
             EXPECT_TRUE(countdown.IsOpen());

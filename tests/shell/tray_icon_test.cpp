@@ -15,14 +15,14 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// The system's numbers: NIF_MESSAGE | NIF_ICON | NIF_TIP, NIF_ICON | NIF_TIP, WM_MOUSEMOVE.
+// The system's numbers: NIF_MESSAGE | NIF_ICON | NIF_TIP, NIF_ICON | NIF_TIP. The callback
+// message itself is the Windows layer's (its record layout test).
 constexpr std::uint32_t kAddFields = 7;
 constexpr std::uint32_t kModifyFields = 6;
-constexpr std::uint32_t kMouseMove = 0x200;
 
-IconRecord Record(WindowHandle owner, std::uint32_t fields, std::uint32_t callback,
-                  IconHandle picture, std::u16string_view tip) {
-    return {owner, static_cast<std::uint32_t>(owner), fields, callback, picture, TipField(tip)};
+IconRecord Record(WindowHandle owner, std::uint32_t fields, IconHandle picture,
+                  std::u16string_view tip) {
+    return {owner, static_cast<std::uint32_t>(owner), fields, picture, TipField(tip)};
 }
 
 class TrayIconTest : public ::testing::Test {
@@ -40,9 +40,9 @@ protected:
 TEST_F(TrayIconTest, AddSendsTheWholeRecord) {
     Show(0x10, 0x20, u"A");
     EXPECT_TRUE(tray.Add());
-    EXPECT_THAT(shell.notifications,
-                ElementsAre(TrayNotification{NotifyMessage::Add,
-                                             Record(0x10, kAddFields, kMouseMove, 0x20, u"A")}));
+    EXPECT_THAT(
+        shell.notifications,
+        ElementsAre(TrayNotification{NotifyMessage::Add, Record(0x10, kAddFields, 0x20, u"A")}));
 }
 
 TEST_F(TrayIconTest, ModifyChangesPictureTipAndFieldsButNotTheIdentity) {
@@ -52,8 +52,7 @@ TEST_F(TrayIconTest, ModifyChangesPictureTipAndFieldsButNotTheIdentity) {
     tray.Modify();
 
     EXPECT_EQ(shell.notifications.at(1),
-              (TrayNotification{NotifyMessage::Modify,
-                                Record(0x10, kModifyFields, kMouseMove, 0x40, u"B")}));
+              (TrayNotification{NotifyMessage::Modify, Record(0x10, kModifyFields, 0x40, u"B")}));
 }
 
 TEST_F(TrayIconTest, DeleteSendsTheKeptRecordUnchanged) {
@@ -72,7 +71,7 @@ TEST_F(TrayIconTest, DeleteSendsTheKeptRecordUnchanged) {
 TEST_F(TrayIconTest, ModifyBeforeAnyAddAddressesNoIcon) {
     Show(0x10, 0x20, u"A");
     tray.Modify();
-    EXPECT_EQ(shell.notifications.at(0).record, Record(0, kModifyFields, 0, 0x20, u"A"));
+    EXPECT_EQ(shell.notifications.at(0).record, Record(0, kModifyFields, 0x20, u"A"));
 }
 
 TEST_F(TrayIconTest, SecondAddSendsTheSameIdentityAndModifyShowsTheCurrentLook) {
@@ -83,8 +82,8 @@ TEST_F(TrayIconTest, SecondAddSendsTheSameIdentityAndModifyShowsTheCurrentLook) 
     tray.Modify();
 
     ASSERT_EQ(shell.notifications.size(), 3u);
-    EXPECT_EQ(shell.notifications[1].record, Record(0x10, kAddFields, kMouseMove, 0x40, u"B"));
-    EXPECT_EQ(shell.notifications[2].record, Record(0x10, kModifyFields, kMouseMove, 0x40, u"B"));
+    EXPECT_EQ(shell.notifications[1].record, Record(0x10, kAddFields, 0x40, u"B"));
+    EXPECT_EQ(shell.notifications[2].record, Record(0x10, kModifyFields, 0x40, u"B"));
 }
 
 TEST_F(TrayIconTest, DeleteAddressesTheIconOfTheLastAddAfterTheOwnerChanged) {
@@ -92,7 +91,7 @@ TEST_F(TrayIconTest, DeleteAddressesTheIconOfTheLastAddAfterTheOwnerChanged) {
     tray.Add();
     tray.owner = 0x99;
     tray.Delete();
-    EXPECT_EQ(shell.notifications.at(1).record, Record(0x10, kAddFields, kMouseMove, 0x20, u"A"));
+    EXPECT_EQ(shell.notifications.at(1).record, Record(0x10, kAddFields, 0x20, u"A"));
 }
 
 TEST_F(TrayIconTest, EachCallSaysWhetherTheShellTookIt) {

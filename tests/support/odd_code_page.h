@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "script/code_page.h"
+#include "text/code_page.h"
 
 namespace kursomat::test {
 

@@ -1,7 +1,7 @@
 // The memory a file is read into: what is written stays, whatever its size, when it shrinks to a
 // shorter file and when it grows by what a writer added.
 
-#include "file_memory.h"
+#include "kursomat_check/file_memory.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "local_files.h"
+#include "ports/local_files.h"
 
 namespace kursomat::test {
 namespace {
@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(FolderChangesTest, TellsOfAFileSavedAndOfNothingElse) {
-    const std::unique_ptr<FolderChanges> changes = check::MakeFolderChanges(folder_);
+    const std::unique_ptr<FolderChanges> changes = MakeFolderChanges(folder_);
     EXPECT_FALSE(changes->Changed()) << "nothing happened yet";
 
     std::ofstream(folder_ / "data.xml.next", std::ios::binary) << "<pack id=\"1\">\r\n";

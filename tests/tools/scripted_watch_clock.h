@@ -7,7 +7,7 @@
 #include <functional>
 #include <map>
 
-#include "watch_clock.h"
+#include "kursomat_check/watch/watch_clock.h"
 
 namespace kursomat::test {
 

@@ -1,4 +1,4 @@
-#include "text_output.h"
+#include "kursomat_check/text_output.h"
 
 #include <gtest/gtest.h>
 

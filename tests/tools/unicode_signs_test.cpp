@@ -1,4 +1,4 @@
-#include "unicode_signs.h"
+#include "kursomat_check/unicode_signs.h"
 
 #include <gtest/gtest.h>
 

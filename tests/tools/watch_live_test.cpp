@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "run_check.h"
+#include "kursomat_check/run_check.h"
 #include "written_files.h"
 
 namespace kursomat::test {

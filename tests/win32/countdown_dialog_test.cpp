@@ -1,4 +1,4 @@
-#include "platform/win32/countdown_dialog.h"
+#include "windows/countdown_dialog.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -6,14 +6,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/win32/dpi_scale.h"
-#include "platform/win32/hidden_main_window.h"
-#include "platform/win32/window_timer.h"
 #include "recording_events.h"
 #include "thread_queue.h"
+#include "windows/dpi_scale.h"
+#include "windows/hidden_main_window.h"
+#include "windows/window_timer.h"
 
 namespace kursomat::win32 {
 namespace {
+
+const CountdownLabels kLabels{u"Сейчас начнется симуляция мыши...", u"До начала осталось:", u"с"};
 
 std::wstring TextOf(HWND window) {
     std::wstring text(256, L'\0');
@@ -44,7 +46,7 @@ protected:
 };
 
 TEST_F(CountdownDialogTest, FrameIsAFixedDialogWithoutButtonsOwnedByTheMainWindow) {
-    dialog_.Create(u"5");
+    dialog_.Create(kLabels, u"5");
     const HWND window = dialog_.Hwnd();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(TextOf(window), L"Сейчас начнется симуляция мыши...");
@@ -59,7 +61,7 @@ TEST_F(CountdownDialogTest, FrameIsAFixedDialogWithoutButtonsOwnedByTheMainWindo
 }
 
 TEST_F(CountdownDialogTest, ClientAreaIsItsTwipsAtTheScreensDpiAndCentred) {
-    dialog_.Create(u"5");
+    dialog_.Create(kLabels, u"5");
     RECT client{};
     GetClientRect(dialog_.Hwnd(), &client);
     EXPECT_EQ(client.right, TwipsToPixels(4095, Dpi()));
@@ -86,7 +88,7 @@ TEST_F(CountdownDialogTest, LabelsSitAtTheirPlacesWithTheirFontsAndFrames) {
         {L"5", 2955, 420, 420, 360, L"Times New Roman", 12.0, true},
         {L"с", 3435, 450, 960, 285, L"Tahoma", 11.25, false},
     };
-    dialog_.Create(u"5");
+    dialog_.Create(kLabels, u"5");
     for (std::size_t i = 0; i < std::size(labels); ++i) {
         const Expected& expected = labels[i];
         const HWND label = dialog_.Labels()[i];
@@ -116,7 +118,7 @@ TEST_F(CountdownDialogTest, LabelsSitAtTheirPlacesWithTheirFontsAndFrames) {
 }
 
 TEST_F(CountdownDialogTest, LabelsAreWhite) {
-    dialog_.Create(u"5");
+    dialog_.Create(kLabels, u"5");
     const HWND label = dialog_.Labels()[0];
     const HDC context = GetDC(label);
     const LRESULT brush =
@@ -128,7 +130,7 @@ TEST_F(CountdownDialogTest, LabelsAreWhite) {
 }
 
 TEST_F(CountdownDialogTest, CountAndStackingChange) {
-    dialog_.Create(u"5");
+    dialog_.Create(kLabels, u"5");
     dialog_.SetCount(u"4");
     EXPECT_EQ(TextOf(dialog_.Labels()[1]), L"4");
     EXPECT_EQ(GetWindowLongW(dialog_.Hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
@@ -137,13 +139,13 @@ TEST_F(CountdownDialogTest, CountAndStackingChange) {
 }
 
 TEST_F(CountdownDialogTest, CloseFromTheSystemIsRefused) {
-    dialog_.Create(u"5");
+    dialog_.Create(kLabels, u"5");
     SendMessageW(dialog_.Hwnd(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(IsWindow(dialog_.Hwnd()));
 }
 
 TEST_F(CountdownDialogTest, ModalShowingDisablesTheMainWindowUntilDestroyed) {
-    dialog_.Create(u"5");
+    dialog_.Create(kLabels, u"5");
     const HWND window = dialog_.Hwnd();
     WindowTimer timer(main_.Hwnd(), 9);
     bool mainEnabledMeanwhile = true;
@@ -166,7 +168,7 @@ TEST_F(CountdownDialogTest, ModalShowingDisablesTheMainWindowUntilDestroyed) {
 }
 
 TEST_F(CountdownDialogTest, ModalShowingEndsOnQuitAndLeavesTheQuit) {
-    dialog_.Create(u"5");
+    dialog_.Create(kLabels, u"5");
     PostQuitMessage(3);
     dialog_.RunModal();
     EXPECT_EQ(test::TakeQuit(), WPARAM{3});
@@ -175,7 +177,7 @@ TEST_F(CountdownDialogTest, ModalShowingEndsOnQuitAndLeavesTheQuit) {
 
 TEST_F(CountdownDialogTest, DestroyWithoutAWindowDoesNothing) {
     dialog_.Destroy();
-    dialog_.Create(u"5");
+    dialog_.Create(kLabels, u"5");
     dialog_.Destroy();
     dialog_.Destroy();
     EXPECT_EQ(dialog_.Hwnd(), nullptr);

@@ -1,12 +1,12 @@
-#include "platform/win32/hidden_main_window.h"
+#include "windows/hidden_main_window.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/win32/low_level_keyboard_hook.h"
-#include "platform/win32/window_timer.h"
 #include "recording_events.h"
 #include "shell/tray_notification.h"
 #include "thread_queue.h"
+#include "windows/low_level_keyboard_hook.h"
+#include "windows/window_timer.h"
 
 namespace kursomat::win32 {
 namespace {

@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "platform/win32/notify_icon_shell.h"
 #include "shell/tray_icon.h"
+#include "windows/main_window_events.h"
+#include "windows/notify_icon_shell.h"
 
 namespace kursomat::win32 {
 namespace {
@@ -15,7 +16,6 @@ TEST(IconRecordLayout, BecomesTheFirstVersionUnicodeRecord) {
     record.owner = 0x0123456789ABCDEFu;
     record.id = 0x89ABCDEFu;
     record.fields = kIconSetsMessage | kIconSetsPicture | kIconSetsTip;
-    record.callbackMessage = kTrayCallbackMessage;
     record.picture = 0x1122334455667788u;
     record.tip = TipField(u"Курсомат (Работает)");
 

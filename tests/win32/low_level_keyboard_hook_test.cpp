@@ -2,7 +2,7 @@
 // window of the test's own stands in front, so what it receives shows whether a stroke was
 // swallowed or passed on.
 
-#include "platform/win32/low_level_keyboard_hook.h"
+#include "windows/low_level_keyboard_hook.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -19,12 +19,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/win32/hidden_main_window.h"
-#include "platform/win32/scoped_handles.h"
-#include "platform/win32/window_proc_thunk.h"
 #include "recording_events.h"
 #include "shell/stop_hot_key.h"
 #include "thread_queue.h"
+#include "windows/hidden_main_window.h"
+#include "windows/scoped_handles.h"
+#include "windows/window_proc_thunk.h"
 
 namespace kursomat::win32 {
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/win32/main_window_events.h"
+#include "windows/main_window_events.h"
 
 namespace kursomat::win32::test {
 

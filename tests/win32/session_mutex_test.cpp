@@ -1,4 +1,4 @@
-#include "platform/win32/session_mutex.h"
+#include "windows/session_mutex.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "platform/win32/thread_message_pump.h"
+#include "windows/thread_message_pump.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -6,9 +6,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/win32/performance_clock.h"
-#include "platform/win32/short_sleep.h"
 #include "thread_queue.h"
+#include "windows/performance_clock.h"
+#include "windows/short_sleep.h"
 
 namespace kursomat::win32 {
 namespace {

@@ -1,4 +1,4 @@
-#include "arguments.h"
+#include "kursomat_check/arguments.h"
 
 #include <charconv>
 #include <optional>

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/pointer.h"
+#include "ports/pointer.h"
 
 namespace kursomat::check {
 

@@ -1,4 +1,4 @@
-#include "binary_streams.h"
+#include "kursomat_check/binary_streams.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

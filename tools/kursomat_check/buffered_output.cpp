@@ -1,4 +1,4 @@
-#include "buffered_output.h"
+#include "kursomat_check/buffered_output.h"
 
 namespace kursomat::check {
 

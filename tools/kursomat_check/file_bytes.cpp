@@ -1,4 +1,4 @@
-#include "file_bytes.h"
+#include "kursomat_check/file_bytes.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "file_memory.h"
+#include "kursomat_check/file_memory.h"
 
 namespace kursomat::check {
 

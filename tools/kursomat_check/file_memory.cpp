@@ -1,4 +1,4 @@
-#include "file_memory.h"
+#include "kursomat_check/file_memory.h"
 
 #include <algorithm>
 #include <cstdint>

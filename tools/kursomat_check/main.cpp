@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "binary_streams.h"
-#include "buffered_output.h"
-#include "run_check.h"
-#include "utf8.h"
+#include "kursomat_check/binary_streams.h"
+#include "kursomat_check/buffered_output.h"
+#include "kursomat_check/run_check.h"
+#include "kursomat_check/utf8.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "run_check.h"
+#include "kursomat_check/run_check.h"
 
-#include "arguments.h"
-#include "file_bytes.h"
-#include "pack_output.h"
-#include "pack_report.h"
-#include "play_check.h"
-#include "script/pack_bytes.h"
-#include "settings_check.h"
-#include "watch_check.h"
+#include "kursomat_check/arguments.h"
+#include "kursomat_check/file_bytes.h"
+#include "kursomat_check/pack/pack_output.h"
+#include "kursomat_check/pack/pack_report.h"
+#include "kursomat_check/play/play_check.h"
+#include "kursomat_check/settings_check.h"
+#include "kursomat_check/watch/watch_check.h"
+#include "pack/pack_bytes.h"
 
 namespace kursomat::check {
 namespace {

@@ -1,10 +1,10 @@
-#include "settings_check.h"
+#include "kursomat_check/settings_check.h"
 
-#include "script/code_page.h"
-#include "shell/user_texts.h"
-#include "text_output.h"
-#include "unicode_signs.h"
-#include "utf8.h"
+#include "kursomat_check/text_output.h"
+#include "kursomat_check/unicode_signs.h"
+#include "kursomat_check/utf8.h"
+#include "text/code_page.h"
+#include "text/user_texts.h"
 
 namespace kursomat::check {
 namespace {

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "arguments.h"
-#include "script/settings.h"
+#include "kursomat_check/arguments.h"
+#include "text/settings.h"
 
 namespace kursomat::check {
 

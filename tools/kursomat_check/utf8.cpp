@@ -1,4 +1,4 @@
-#include "utf8.h"
+#include "kursomat_check/utf8.h"
 
 namespace kursomat::check {
 namespace {

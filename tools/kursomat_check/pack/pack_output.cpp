@@ -1,8 +1,8 @@
-#include "pack_output.h"
+#include "kursomat_check/pack/pack_output.h"
 
 #include <string>
 
-#include "text_output.h"
+#include "kursomat_check/text_output.h"
 
 namespace kursomat::check {
 namespace {

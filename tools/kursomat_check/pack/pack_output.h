@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "arguments.h"
-#include "pack_report.h"
+#include "kursomat_check/arguments.h"
+#include "kursomat_check/pack/pack_report.h"
 
 namespace kursomat::check {
 

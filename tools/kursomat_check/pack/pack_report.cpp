@@ -1,8 +1,8 @@
-#include "pack_report.h"
+#include "kursomat_check/pack/pack_report.h"
 
 #include <algorithm>
 
-#include "script/code_page.h"
+#include "text/code_page.h"
 
 namespace kursomat::check {
 namespace {

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "script/command_file.h"
-#include "script/pack_bytes.h"
-#include "unicode_signs.h"
+#include "kursomat_check/unicode_signs.h"
+#include "pack/command_file.h"
+#include "pack/pack_bytes.h"
 
 namespace kursomat::check {
 

@@ -1,9 +1,9 @@
-#include "play_check.h"
+#include "kursomat_check/play/play_check.h"
 
 #include <string>
 
-#include "simulated_desktop.h"
-#include "text_output.h"
+#include "kursomat_check/play/simulated_desktop.h"
+#include "kursomat_check/text_output.h"
 
 namespace kursomat::check {
 namespace {

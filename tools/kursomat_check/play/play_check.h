@@ -4,9 +4,9 @@
 
 #include <ostream>
 
-#include "arguments.h"
-#include "platform/pointer.h"
-#include "script/command_file.h"
+#include "kursomat_check/arguments.h"
+#include "pack/command_file.h"
+#include "ports/pointer.h"
 
 namespace kursomat::check {
 

@@ -1,4 +1,4 @@
-#include "simulated_desktop.h"
+#include "kursomat_check/play/simulated_desktop.h"
 
 namespace kursomat::check {
 

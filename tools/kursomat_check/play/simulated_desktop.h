@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/pointer.h"
-#include "script/playback.h"
+#include "playback/playback.h"
+#include "ports/pointer.h"
 
 namespace kursomat::check {
 

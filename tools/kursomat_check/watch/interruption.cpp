@@ -1,4 +1,4 @@
-#include "interruption.h"
+#include "kursomat_check/watch/interruption.h"
 
 #include <atomic>
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "read_only_folder.h"
+#include "kursomat_check/watch/read_only_folder.h"
 
 namespace kursomat::check {
 

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "platform/file_system.h"
+#include "ports/file_system.h"
 
 namespace kursomat::check {
 

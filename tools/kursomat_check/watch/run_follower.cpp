@@ -1,12 +1,12 @@
-#include "run_follower.h"
+#include "kursomat_check/watch/run_follower.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "app/repeat_period.h"
-#include "app/run_tick.h"
-#include "script/pack_bytes.h"
-#include "simulated_desktop.h"
+#include "kursomat_check/play/simulated_desktop.h"
+#include "pack/pack_bytes.h"
+#include "run/repeat_period.h"
+#include "run/run_tick.h"
 
 namespace kursomat::check {
 namespace {

@@ -9,12 +9,12 @@
 #include <optional>
 #include <set>
 
-#include "app/pack_watch.h"
-#include "platform/folder_changes.h"
-#include "read_only_folder.h"
-#include "script/settings.h"
-#include "watch_clock.h"
-#include "watch_record.h"
+#include "kursomat_check/watch/read_only_folder.h"
+#include "kursomat_check/watch/watch_clock.h"
+#include "kursomat_check/watch/watch_record.h"
+#include "ports/folder_changes.h"
+#include "run/pack_watch.h"
+#include "text/settings.h"
 
 namespace kursomat::check {
 

@@ -1,4 +1,4 @@
-#include "steady_watch_clock.h"
+#include "kursomat_check/watch/steady_watch_clock.h"
 
 #include <thread>
 

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "watch_clock.h"
+#include "kursomat_check/watch/watch_clock.h"
 
 namespace kursomat::check {
 

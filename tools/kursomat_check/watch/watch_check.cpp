@@ -1,17 +1,17 @@
-#include "watch_check.h"
+#include "kursomat_check/watch/watch_check.h"
 
 #include <cmath>
 
-#include "app/start_up_files.h"
-#include "file_bytes.h"
-#include "interruption.h"
-#include "local_files.h"
-#include "read_only_folder.h"
-#include "run_check.h"
-#include "run_follower.h"
-#include "steady_watch_clock.h"
-#include "utf8.h"
-#include "watch_output.h"
+#include "kursomat_check/file_bytes.h"
+#include "kursomat_check/run_check.h"
+#include "kursomat_check/utf8.h"
+#include "kursomat_check/watch/interruption.h"
+#include "kursomat_check/watch/read_only_folder.h"
+#include "kursomat_check/watch/run_follower.h"
+#include "kursomat_check/watch/steady_watch_clock.h"
+#include "kursomat_check/watch/watch_output.h"
+#include "ports/local_files.h"
+#include "run/start_up_files.h"
 
 namespace kursomat::check {
 

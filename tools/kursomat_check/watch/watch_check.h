@@ -8,10 +8,10 @@
 #include <optional>
 #include <ostream>
 
-#include "arguments.h"
-#include "platform/file_system.h"
-#include "platform/folder_changes.h"
-#include "watch_clock.h"
+#include "kursomat_check/arguments.h"
+#include "kursomat_check/watch/watch_clock.h"
+#include "ports/file_system.h"
+#include "ports/folder_changes.h"
 
 namespace kursomat::check {
 

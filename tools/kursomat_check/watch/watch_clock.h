@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/clock.h"
+#include "ports/clock.h"
 
 namespace kursomat::check {
 

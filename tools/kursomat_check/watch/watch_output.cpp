@@ -1,8 +1,8 @@
-#include "watch_output.h"
+#include "kursomat_check/watch/watch_output.h"
 
 #include <string>
 
-#include "text_output.h"
+#include "kursomat_check/text_output.h"
 
 namespace kursomat::check {
 namespace {

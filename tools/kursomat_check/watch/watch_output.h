@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "arguments.h"
-#include "watch_record.h"
+#include "kursomat_check/arguments.h"
+#include "kursomat_check/watch/watch_record.h"
 
 namespace kursomat::check {
 
