@@ -18,15 +18,14 @@
 #include "paced_key_strokes.h"
 #include "pack_text.h"
 #include "pointer_tracker.h"
+#include "stopped_glide.h"
 #include "tray_callback.h"
 #include "wait_until.h"
 
 namespace kursomat::e2e {
 namespace {
 
-using ::testing::Contains;
 using ::testing::ElementsAre;
-using ::testing::Not;
 
 // About half a minute of clicking under Wine: a play that is not stopped clicks on far beyond the
 // bounds below.
@@ -114,25 +113,10 @@ TEST_F(EmergencyBrakeTest, AltXDuringADragLeavesThePointerWhereItStoppedAndTheBu
     StartRunPastCountdown();
     ASSERT_TRUE(front.TakeFocus(kAppears));
 
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            const ScreenPoint now = pointer.Latest();
-            return now.y == start.y && now.x > start.x + 20;
-        },
-        5s));
-    const ScreenPoint beforeStop = pointer.Latest();
-    TypeAltX();
-    ASSERT_LT(beforeStop.x, 400) << "the glide was too far on to tell";
+    ASSERT_TRUE(TypeAltXEarlyInTheGlide(pointer, start));
     ASSERT_TRUE(Buttons().WaitForCount(2, 3s)) << "the button stayed down after the stop";
 
-    // A second for the stop, then three more, by which a glide carried on would be on its target.
-    LetTimePass(kStopsWithin);
-    const ScreenPoint stoppedAt = pointer.Latest();
-    LetTimePass(3s);
-    EXPECT_EQ(pointer.Latest(), stoppedAt) << "the pointer moved on after the stop";
-    EXPECT_THAT(pointer.Path(), Not(Contains(target))) << "the stopped glide reached its target";
-    EXPECT_EQ(stoppedAt.y, start.y);
-    EXPECT_LT(stoppedAt.x, target.x);
+    const ScreenPoint stoppedAt = ExpectTheGlideStoppedShortOf(pointer, start, target);
     // The Stop's release, where the glide stopped; the pack's own Up never came.
     EXPECT_THAT(Buttons().Events(), ElementsAre(ButtonEvent{ButtonAction::LeftDown, start},
                                                 ButtonEvent{ButtonAction::LeftUp, stoppedAt}));

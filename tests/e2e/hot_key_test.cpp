@@ -13,6 +13,7 @@
 #include "pack_text.h"
 #include "pointer_tracker.h"
 #include "process_windows.h"
+#include "stopped_glide.h"
 #include "wait_until.h"
 
 namespace kursomat::e2e {
@@ -20,7 +21,6 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
-using ::testing::Not;
 
 constexpr WPARAM kKeyX = 'X';
 
@@ -95,23 +95,8 @@ void HotKeyTest::ExpectAltXToStopAGlide(bool ownWindowInFront) {
         ASSERT_TRUE(front->TakeFocus(kAppears));
     }
 
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            const ScreenPoint now = pointer.Latest();
-            return now.y == start.y && now.x > start.x + 20;
-        },
-        5s));
-    const ScreenPoint beforeStop = pointer.Latest();
-    TypeAltX();
-    ASSERT_LT(beforeStop.x, 400) << "the glide was too far on to tell";
-
-    // A second for the stop; three more, by which a glide carried on would be on its target.
-    LetTimePass(1s);
-    const ScreenPoint stoppedAt = pointer.Latest();
-    LetTimePass(3s);
-    EXPECT_EQ(pointer.Latest(), stoppedAt) << "the pointer moved on after the stop";
-    EXPECT_THAT(pointer.Path(), Not(Contains(target))) << "the stopped glide reached its target";
-    EXPECT_EQ(stoppedAt.y, start.y);
+    ASSERT_TRUE(TypeAltXEarlyInTheGlide(pointer, start));
+    ExpectTheGlideStoppedShortOf(pointer, start, target);
     EXPECT_TRUE(buttons.Events().empty()) << "the click after the stopped glide was played";
     // Stopped: the next double-click is a Start.
     EXPECT_NE(StartRun(), nullptr);
