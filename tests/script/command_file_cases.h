@@ -139,6 +139,9 @@ const LineCase kWorkedExamples[] = {
      CommandItem{CommandCode::Move, 3, 5, 0}, kGives},
     {"NoXSearchesYFromTheLineStart", u"<command type=\"move\" y=\"40\" time=\"10\"/>",
      CommandItem{CommandCode::Move, 0, 40, 10}, kGives},
+    // y missing: time is searched from the line's start again, and found before x.
+    {"NoYSearchesTimeFromTheLineStart", u"<command type=\"move\" time=\"100\" x=\"3\"/>",
+     CommandItem{CommandCode::Move, 3, 0, 100}, kGives},
     {"XFoundInsideDx", u"<command type=\"move\" dx=\"9\" x=\"3\" y=\"4\"/>",
      CommandItem{CommandCode::Move, 9, 4, 0}, kGives},
     {"HalvesToEven", u"<command type=\"move\" x=\"10.5\" y=\"11.5\" time=\"2.5\"/>",
