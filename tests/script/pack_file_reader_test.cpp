@@ -124,7 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the first marker counts, wherever the second stands.
         StartCase{"FirstMarkerCounts", "<pack id=\"8\"><pack id=\"7\">" + kCommands, 7,
                   Outcome::Read, 2},
-        StartCase{"MarkerWithoutItsQuote", "<pack id=7\">" + kCommands, 7, Outcome::Read, 1}),
+        StartCase{"MarkerWithoutItsQuote", "<pack id=7\">" + kCommands, 7, Outcome::Read, 1},
+        // A run's first tick (no id taken yet): the id "12" straddles the first block's end, and
+        // the "\">" before the marker must not close it, or the cut id would read as 0, the
+        // known one.
+        StartCase{"ClosingMarkerBeforeTheIdMarker", "\">abc<pack id=\"12\">\r\n" + kCommands, 0,
+                  Outcome::Read, 2}),
     CaseName());
 
 }  // namespace
