@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "pack/pack_bytes.h"
 #include "pack/pack_file_reader.h"
+#include "pack/pack_parser.h"
 #include "pack_generator.h"
 #include "ratio_table_reporter.h"
 #include "standard/standard_file_system.h"
@@ -98,9 +98,9 @@ void NewPack(benchmark::State& state) {
         const PackFileReading reading =
             ReadPackFile(files, folder, SingleByteCodePage::Windows1251(), kPackId + 1);
         const SingleByteCodePage& codePage = SingleByteCodePage::Windows1251();
-        benchmark::DoNotOptimize(ReadPackIdOfBytes(reading.bytes, codePage));
-        benchmark::DoNotOptimize(PackBytesLookFinished(reading.bytes, codePage));
-        commands = ParseCommandsOfBytes(reading.bytes, codePage).size();
+        benchmark::DoNotOptimize(ReadPackId(reading.bytes, codePage));
+        benchmark::DoNotOptimize(PackLooksFinished(reading.bytes, codePage));
+        commands = ParseCommands(reading.bytes, codePage).size();
         benchmark::DoNotOptimize(commands);
     }
     ReportThroughput(state, folder);
@@ -113,7 +113,7 @@ void ParseInMemory(benchmark::State& state) {
     const std::string bytes = *StandardFileSystem(folder).ReadWholeFile(folder / "data.xml");
     const SingleByteCodePage& codePage = SingleByteCodePage::Windows1251();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ParseCommandsOfBytes(bytes, codePage).size());
+        benchmark::DoNotOptimize(ParseCommands(bytes, codePage).size());
     }
     ReportThroughput(state, folder);
 }

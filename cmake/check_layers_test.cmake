@@ -19,7 +19,7 @@ if(NOT clean EQUAL 0)
 endif()
 
 # The reader of data.xml reaching up into the run controller.
-set(planted src/pack/pack_bytes.cpp)
+set(planted src/pack/pack_parser.cpp)
 file(APPEND ${SCRATCH}/${planted} "#include \"app/run_controller.h\"\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${SCRATCH} -P ${check} RESULT_VARIABLE result
                 ERROR_VARIABLE report)

@@ -1,6 +1,6 @@
-// Feeds arbitrary bytes through the command-file readers, the settings reader and the number rules,
-// and checks what must hold for every input, among it that the byte reader gives what the text
-// reader gives.
+// Feeds arbitrary bytes through data.xml's reader, the settings reader and the number rules, and
+// checks what must hold for every input, among it that the program's reader gives what the plain
+// reference reader gives.
 
 #include <cmath>
 #include <cstddef>
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "odd_code_page.h"
-#include "pack/command_file.h"
-#include "pack/pack_bytes.h"
+#include "pack/pack_parser.h"
+#include "reference_reader.h"
 #include "run/pack_watch.h"
 #include "text/code_page.h"
 #include "text/settings.h"
@@ -24,7 +24,8 @@ namespace kursomat {
 namespace {
 
 constexpr std::u16string_view kPackMarker = u"<pack id=\"";
-constexpr std::u16string_view kCommandMarker = u"<command type=\"";
+// The command marker but its quote, which any byte that reads as a quote stands for.
+constexpr std::string_view kCommandMarkerStart = "<command type=";
 constexpr std::u16string_view kLineBreak = u"\r\n";
 
 // A broken invariant must stop the run, so that libFuzzer keeps the input.
@@ -60,14 +61,28 @@ void CheckLines(std::u16string_view text, const std::vector<std::u16string_view>
     Require(next == text.size(), "the lines cover the text");
 }
 
-void CheckCommands(std::u16string_view text, const std::vector<std::u16string_view>& lines) {
-    const CommandList commands = ParseCommands(text);
-    std::size_t produced = 0;
+// The program's lines are the reference's, in place: one character per byte.
+void CheckSameLines(std::string_view bytes, std::u16string_view text,
+                    const std::vector<std::u16string_view>& lines) {
+    LineCursor<char> cursor(bytes);
     for (const std::u16string_view line : lines) {
-        const ParsedLine parsed = ParseCommandLine(line);
+        const std::optional<std::string_view> piece = cursor.Next();
+        Require(piece && piece->data() - bytes.data() == line.data() - text.data() &&
+                    piece->size() == line.size(),
+                "the program cuts the bytes where the reference cuts the text");
+    }
+    Require(!cursor.Next(), "no more pieces than the reference has");
+}
+
+void CheckCommands(std::string_view bytes, const SingleByteCodePage& codePage) {
+    const CommandList commands = ParseCommands(bytes, codePage);
+    std::size_t produced = 0;
+    LineCursor<char> lines(bytes);
+    while (const std::optional<std::string_view> line = lines.Next()) {
+        const ParsedLine parsed = ParseCommandLine(*line, codePage);
         Require(parsed.command.has_value() == (parsed.fault == LineFault::None),
                 "a line gives a command exactly when it has no fault");
-        if (line.find(kCommandMarker) == std::u16string_view::npos) {
+        if (line->find(kCommandMarkerStart) == std::string_view::npos) {
             Require(parsed.fault == LineFault::NoCommandMarker, "no marker, no command");
         }
         if (!parsed.command) continue;
@@ -87,20 +102,20 @@ void CheckCommands(std::u16string_view text, const std::vector<std::u16string_vi
     }
 }
 
-// The byte reader gives what the text reader gives on the decoded bytes: the id, the verdict, the
-// commands, and each line's command and fault, the whole input taken as one line as well.
-void CheckByteReader(std::string_view bytes, std::u16string_view text,
-                     const std::vector<std::u16string_view>& lines,
-                     const SingleByteCodePage& codePage) {
-    Require(ReadPackIdOfBytes(bytes, codePage) == ReadPackId(text), "the same id from the bytes");
-    Require(PackBytesLookFinished(bytes, codePage) == PackLooksFinished(text),
-            "the same finished verdict from the bytes");
-    Require(ParseCommandsOfBytes(bytes, codePage) == ParseCommands(text),
-            "the same commands from the bytes");
+// The program's reader gives what the reference gives on the decoded bytes: the id, the verdict,
+// the commands, and each line's command and fault, the whole input taken as one line as well.
+void CheckAgainstReference(std::string_view bytes, const SingleByteCodePage& codePage) {
+    const std::u16string text = reference::DecodePackBytes(bytes, codePage);
+    const std::vector<std::u16string_view> lines = reference::Lines(text);
+    CheckSameLines(bytes, text, lines);
+    Require(ReadPackId(bytes, codePage) == reference::ReadPackId(text), "the same id");
+    Require(PackLooksFinished(bytes, codePage) == reference::PackLooksFinished(text),
+            "the same finished verdict");
+    Require(ParseCommands(bytes, codePage) == reference::ParseCommands(text), "the same commands");
     const auto checkLine = [&codePage](std::string_view lineBytes, std::u16string_view line) {
-        const ParsedLine ofBytes = ParseCommandLineOfBytes(lineBytes, codePage);
-        const ParsedLine ofText = ParseCommandLine(line);
-        Require(ofBytes.command == ofText.command && ofBytes.fault == ofText.fault,
+        const ParsedLine program = ParseCommandLine(lineBytes, codePage);
+        const ParsedLine reference = reference::ParseCommandLine(line);
+        Require(program.command == reference.command && program.fault == reference.fault,
                 "the same command and fault from a line's bytes");
     };
     checkLine(bytes, text);
@@ -111,39 +126,48 @@ void CheckByteReader(std::string_view bytes, std::u16string_view text,
     }
 }
 
-// Code pages the byte reader must read as the text reader does besides Windows-1251: one with more
-// bytes of the right quote's character, still read in its bytes, and two that put ASCII where its
-// bytes are not (an ASCII byte read as a quote, CR or LF; an upper byte read as '<' or LF; the
-// right quote's byte read as 'x'), whose bytes are decoded whole.
-const SingleByteCodePage kOddCodePages[] = {
-    test::Windows1251With({{0x93, u'\u201D'}, {0xAB, u'\u201D'}, {0xFF, u'\u201D'}}),
-    test::Windows1251With({{'Q', u'"'}, {'#', u'\r'}, {'%', u'\n'}}),
-    test::Windows1251With({{0xC0, u'<'}, {0xBB, u'\n'}, {kRightQuoteByte, u'x'}}),
-};
+// Besides Windows-1251, a code page with more bytes of the right quote's character.
+const SingleByteCodePage kMoreRightQuotes =
+    test::Windows1251With({{0x93, u'\u201D'}, {0xAB, u'\u201D'}, {0xFF, u'\u201D'}});
+
+// The id's search over bytes that grow a block at a time, as a tick reads them, finds what one
+// search of the whole finds. The first byte picks the block's size.
+void CheckIdSearchInBlocks(std::string_view bytes, const SingleByteCodePage& codePage) {
+    constexpr std::size_t kLargestBlock = 16;
+    const std::size_t block =
+        bytes.empty() ? 1 : 1 + static_cast<unsigned char>(bytes[0]) % kLargestBlock;
+    PackIdSearch growing(codePage);
+    for (std::size_t size = block; size < bytes.size() && !growing.FoundIn(bytes.substr(0, size));
+         size += block) {
+    }
+    growing.FoundIn(bytes);
+    PackIdSearch whole(codePage);
+    whole.FoundIn(bytes);
+    Require(growing.Found() == whole.Found() && growing.End() == whole.End() &&
+                growing.Id(bytes) == whole.Id(bytes),
+            "the id found block by block is the id found at once");
+}
 
 void CheckPackId(std::u16string_view text) {
-    const std::optional<std::int32_t> id = ReadPackId(text);
-    std::int32_t closePos = 0;
-    std::int32_t openPos = 0;
-    const std::u16string_view value =
-        ExtractBetween(text, kPackMarker, u"\">", 1, closePos, openPos);
-    if (openPos == 0) {
+    const std::optional<std::int32_t> id = reference::ReadPackId(text);
+    const reference::Between found = reference::FindBetween(text, kPackMarker, u"\">", 0);
+    if (found.open == std::u16string_view::npos) {
         Require(text.find(kPackMarker) == std::u16string_view::npos, "a present marker is found");
-        Require(closePos == 0 && value.empty(), "no marker, no value");
+        Require(found.close == std::u16string_view::npos && found.value.empty(),
+                "no marker, no value");
         Require(id == 0, "a text without the pack marker has id 0");
         return;
     }
-    const auto open = static_cast<std::size_t>(openPos - 1);
-    Require(text.find(kPackMarker) == open, "the first pack marker counts");
-    if (closePos == 0) {
-        Require(value.empty() && id == 0, "an unclosed id reads 0");
+    Require(text.find(kPackMarker) == found.open, "the first pack marker counts");
+    if (found.close == std::u16string_view::npos) {
+        Require(found.value.empty() && id == 0, "an unclosed id reads 0");
         return;
     }
-    Require(value.data() == text.data() + open + kPackMarker.size(),
+    Require(found.value.data() == text.data() + found.open + kPackMarker.size(),
             "the value follows the marker");
-    Require(text.substr(static_cast<std::size_t>(closePos - 1)).starts_with(u"\">"),
-            "the value ends at the closing marker");
-    Require(value.find(u"\">") == std::u16string_view::npos, "the next closing marker ends it");
+    Require(text.substr(found.close).starts_with(u"\">"), "the value ends at the closing marker");
+    Require(found.value.find(u"\">") == std::u16string_view::npos,
+            "the next closing marker ends it");
 }
 
 // A fresh run's ticks on one text: a new id is taken at once from a finished text, else once the
@@ -152,9 +176,9 @@ void CheckWholePack(std::string_view bytes, std::u16string_view text,
                     const SingleByteCodePage& codePage) {
     using Verdict = TickDecision::Pack;
     const PackFileReading reading{PackFileReading::Outcome::Read, std::string(bytes)};
-    const std::optional<std::int32_t> id = ReadPackId(text);
+    const std::optional<std::int32_t> id = reference::ReadPackId(text);
     const bool isNew = id && *id != 0;
-    const bool finished = PackLooksFinished(text);
+    const bool finished = reference::PackLooksFinished(text);
     if (finished)
         Require(text.find(u"</pack>") != std::u16string_view::npos, "finished has </pack>");
     PackWatch watch(codePage);
@@ -168,7 +192,7 @@ void CheckWholePack(std::string_view bytes, std::u16string_view text,
             "an unfinished text is taken once it has stayed the same for 2 s, and only once");
     for (const TickDecision* taken : {&first, &settled}) {
         if (taken->pack != Verdict::Taken) continue;
-        Require(taken->id == *id && *taken->commands == ParseCommands(text),
+        Require(taken->id == *id && *taken->commands == reference::ParseCommands(text),
                 "a taken pack is the whole text's");
     }
 }
@@ -211,20 +235,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kursomat;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const SingleByteCodePage& codePage = SingleByteCodePage::Windows1251();
-    const std::u16string text = DecodePackBytes(bytes, codePage);
+    const std::u16string text = reference::DecodePackBytes(bytes, codePage);
     CheckDecoding(bytes, text, codePage);
 
     const std::vector<std::u16string_view> lines = SplitLines(text);
     CheckLines(text, lines);
-    CheckCommands(text, lines);
+    CheckCommands(bytes, codePage);
     CheckPackId(text);
     CheckWholePack(bytes, text, codePage);
     CheckSettings(text, lines.size());
-    CheckByteReader(bytes, text, lines, codePage);
-    for (const SingleByteCodePage& oddCodePage : kOddCodePages) {
-        const std::u16string oddText = DecodePackBytes(bytes, oddCodePage);
-        CheckByteReader(bytes, oddText, SplitLines(oddText), oddCodePage);
-    }
+    CheckAgainstReference(bytes, codePage);
+    CheckAgainstReference(bytes, kMoreRightQuotes);
+    CheckIdSearchInBlocks(bytes, codePage);
 
     CheckRounding(NumericValue(text));
     for (const std::u16string_view line : lines) CheckRounding(NumericValue(line));

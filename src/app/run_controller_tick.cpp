@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "app/run_controller.h"
-#include "pack/command_file.h"
+#include "pack/command_list.h"
 #include "playback/playback.h"
 #include "run/run_tick.h"
 #include "text/user_texts.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "pack/command_file.h"
+#include "pack/command_list.h"
 
 namespace kursomat {
 

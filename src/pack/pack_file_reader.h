@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ports/file_system.h"
 #include "text/code_page.h"
 
 namespace kursomat {
+
+inline constexpr std::u16string_view kPackFileName = u"data.xml";
 
 struct PackFileReading {
     enum class Outcome {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "pack/command_file.h"
+#include "pack/command_list.h"
 #include "ports/pointer.h"
 
 namespace kursomat {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <new>
 
-#include "pack/pack_bytes.h"
+#include "pack/pack_parser.h"
 
 namespace kursomat {
 namespace {
@@ -44,18 +44,18 @@ TickDecision PackWatch::Decide(const PackFileReading& reading, double nowSeconds
 }
 
 TickDecision PackWatch::Look(std::string_view bytes, double nowSeconds, bool onlyTick) {
-    const std::optional<std::int32_t> id = ReadPackIdOfBytes(bytes, codePage_);
+    const std::optional<std::int32_t> id = ReadPackId(bytes, codePage_);
     if (!id || *id == lastPackId_) {
         unfinished_.reset();
         return {};
     }
-    if (!onlyTick && !PackBytesLookFinished(bytes, codePage_) &&
+    if (!onlyTick && !PackLooksFinished(bytes, codePage_) &&
         !SettledLongEnough(bytes, nowSeconds)) {
         return {TickDecision::Pack::Unfinished, *id, nullptr, false};
     }
     std::shared_ptr<const CommandList> commands;
     try {
-        commands = std::make_shared<const CommandList>(ParseCommandsOfBytes(bytes, codePage_));
+        commands = std::make_shared<const CommandList>(ParseCommands(bytes, codePage_));
     } catch (const std::bad_alloc&) {
         return {};  // too many commands to hold: no new pack, and the program goes on
     }

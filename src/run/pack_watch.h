@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "pack/command_file.h"
+#include "pack/command_list.h"
 #include "pack/pack_file_reader.h"
 #include "text/code_page.h"
 
@@ -16,7 +16,8 @@ namespace kursomat {
 struct TickDecision {
     enum class Pack {
         Taken,       // a new pack: `id` and `commands` are to be played now
-        Unfinished,  // a new id in a text without "</pack>" that has not yet stayed the same
+        Unfinished,  // a new id in a text that does not look finished and has not yet stayed
+                     // the same
         NothingNew,
     };
     Pack pack = Pack::NothingNew;
@@ -30,7 +31,7 @@ class PackWatch {
 public:
     explicit PackWatch(const SingleByteCodePage& codePage) : codePage_(codePage) {}
 
-    // How long a new text without "</pack>" must stay the same before it is taken.
+    // How long a new text that does not look finished must stay the same before it is taken.
     static constexpr double kUnfinishedTextSettleSeconds = 2.0;
 
     // `nowSeconds` is read on a monotonic clock. `onlyTick`: the run has no other tick (its timer
@@ -49,7 +50,7 @@ public:
     std::optional<double> LastPackSeconds() const { return lastPackSeconds_; }
 
 private:
-    // A new text without "</pack>", as the first tick that read it saw it.
+    // A new text that does not look finished, as the first tick that read it saw it.
     struct UnfinishedText {
         std::size_t size = 0;
         std::uint64_t hash = 0;

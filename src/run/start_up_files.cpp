@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "pack/command_file.h"
+#include "pack/pack_file_reader.h"
 #include "text/user_texts.h"
 
 namespace kursomat {

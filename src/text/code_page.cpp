@@ -91,15 +91,6 @@ std::u16string SingleByteCodePage::Decode(std::string_view bytes) const {
     return DecodeWith(table_, bytes);
 }
 
-std::u16string SingleByteCodePage::DecodeReplacing(std::string_view bytes, char16_t from,
-                                                   char16_t to) const {
-    Table replaced = table_;
-    for (char16_t& c : replaced) {
-        if (c == from) c = to;
-    }
-    return DecodeWith(replaced, bytes);
-}
-
 std::string SingleByteCodePage::Encode(std::u16string_view text, char replacement) const {
     std::string bytes(text.size(), replacement);
     for (std::size_t i = 0; i < text.size(); ++i) {

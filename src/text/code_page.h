@@ -22,8 +22,6 @@ public:
     // text. Found once, when the code page is made.
     bool KeepsAsciiApart() const { return keepsAsciiApart_; }
     std::u16string Decode(std::string_view bytes) const;
-    // Like Decode, but every character equal to `from` comes out as `to`.
-    std::u16string DecodeReplacing(std::string_view bytes, char16_t from, char16_t to) const;
     // The reverse: one byte per character, `replacement` for a character the page lacks.
     std::string Encode(std::u16string_view text, char replacement) const;
 

@@ -4,8 +4,6 @@
 #include <limits>
 #include <string>
 
-#include "text/text_search.h"
-
 namespace kursomat {
 namespace {
 
@@ -171,8 +169,8 @@ PlainInteger ReadPlainInteger(std::u16string_view text) {
 
 std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
     std::vector<std::u16string_view> lines;
-    LineCursor cursor(text);
-    for (std::u16string_view line; cursor.Next(line);) lines.push_back(line);
+    LineCursor<char16_t> cursor(text);
+    while (const std::optional<std::u16string_view> line = cursor.Next()) lines.push_back(*line);
     return lines;
 }
 

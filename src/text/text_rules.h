@@ -1,68 +1,49 @@
 #pragma once
 // The small text and number rules shared by the settings file, the command file, the playback
-// and the countdown: marker search, line splitting, the leading number of a text, and rounding
-// half to even with an overflow failure.
+// and the countdown: line splitting, the leading number of a text, and rounding half to even with
+// an overflow failure.
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "text/text_search.h"
-
 namespace kursomat {
 
-// The text between the first `openMarker` at 1-based position `start` or later and the next
-// `closeMarker` behind it. Both positions are 1-based and written on every call; 0 means not
-// found. A find is told by closePos > 0, since markers that touch also give the empty text.
-// The result views `text`. Inline: the command-file reader calls it several times a line.
-inline std::u16string_view ExtractBetween(std::u16string_view text, std::u16string_view openMarker,
-                                          std::u16string_view closeMarker, std::int32_t start,
-                                          std::int32_t& closePos, std::int32_t& openPos) {
-    const auto toPosition = [](std::size_t index) { return static_cast<std::int32_t>(index + 1); };
-    closePos = 0;
-    openPos = 0;
-    const std::size_t from = start > 1 ? static_cast<std::size_t>(start) - 1 : 0;
-    if (from > text.size()) return {};
-    const std::size_t open = text_search::FindText(text, openMarker, from);
-    if (open == std::u16string_view::npos) return {};
-    openPos = toPosition(open);
-    const std::size_t valueStart = open + openMarker.size();
-    const std::size_t close = text_search::FindText(text, closeMarker, valueStart);
-    if (close == std::u16string_view::npos) return {};
-    closePos = toPosition(close);
-    return text.substr(valueStart, close - valueStart);
-}
-
-// The pieces of `text` between CR LF pairs; a lone CR or LF stays inside its piece. The empty
-// text gives no pieces. The pieces view `text`.
-std::vector<std::u16string_view> SplitLines(std::u16string_view text);
-
-// The pieces SplitLines gives, one at a time, for a reader that needs no list of them.
+// The pieces of a text between CR LF pairs, one at a time; a lone CR or LF stays inside its piece.
+// The empty text gives no pieces. The pieces view the text. For the settings' characters and for
+// the bytes of data.xml, whose code page keeps CR and LF their own bytes.
+template <class Char>
 class LineCursor {
 public:
-    explicit LineCursor(std::u16string_view text) : rest_(text), done_(text.empty()) {}
+    using View = std::basic_string_view<Char>;
 
-    // False once every piece was given.
-    bool Next(std::u16string_view& line) {
-        constexpr std::size_t kLineBreakSize = 2;  // CR LF
-        if (done_) return false;
-        const std::size_t lineBreak = text_search::FindLineBreak(rest_);
-        if (lineBreak == std::u16string_view::npos) {
-            line = rest_;
+    explicit LineCursor(View text) : rest_(text), done_(text.empty()) {}
+
+    // nullopt once every piece was given.
+    std::optional<View> Next() {
+        constexpr Char kLineBreak[] = {Char('\r'), Char('\n')};
+        const View lineBreak(kLineBreak, 2);
+        if (done_) return std::nullopt;
+        const std::size_t at = rest_.find(lineBreak);
+        if (at == View::npos) {
             done_ = true;
-            return true;
+            return rest_;
         }
-        line = rest_.substr(0, lineBreak);
-        rest_.remove_prefix(lineBreak + kLineBreakSize);
-        return true;
+        const View line = rest_.substr(0, at);
+        rest_.remove_prefix(at + lineBreak.size());
+        return line;
     }
 
 private:
-    std::u16string_view rest_;
+    View rest_;
     bool done_;
 };
+
+// Every piece LineCursor gives of `text`.
+std::vector<std::u16string_view> SplitLines(std::u16string_view text);
 
 // The number at the start of `text`: blanks (space, tab, LF) are passed over anywhere inside it,
 // "&H"/"&O" radix forms read as 16-bit then 32-bit two's complement, otherwise a decimal with

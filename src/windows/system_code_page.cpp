@@ -21,7 +21,10 @@ std::optional<SingleByteCodePage::Table> SingleByteTableOf(unsigned codePage) {
 }
 
 SingleByteCodePage SystemCodePage() {
-    if (const auto table = SingleByteTableOf(GetACP())) return SingleByteCodePage(*table);
+    // data.xml's reader finds its markers in the bytes, which needs ASCII where it always is.
+    if (const auto table = SingleByteTableOf(GetACP())) {
+        if (SingleByteCodePage codePage(*table); codePage.KeepsAsciiApart()) return codePage;
+    }
     return SingleByteCodePage::Windows1251();
 }
 

@@ -10,7 +10,8 @@ namespace kursomat::win32 {
 // characters may take more than one byte, or one the system does not know.
 std::optional<SingleByteCodePage::Table> SingleByteTableOf(unsigned codePage);
 
-// The system's ANSI code page when it is single-byte, else Windows-1251.
+// The system's ANSI code page when it is single-byte and keeps ASCII apart (every ANSI code page
+// does), else Windows-1251.
 SingleByteCodePage SystemCodePage();
 
 }  // namespace kursomat::win32

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "pack/pack_parser.h"
 
 namespace kursomat::test {
 namespace {
@@ -61,8 +62,7 @@ class CutPackTest : public ::testing::TestWithParam<StartCase> {};
 // The writer is caught at every byte of the file, goes on within 2 s and finishes: the ticks
 // play the whole pack once and never anything else.
 TEST_P(CutPackTest, PlaysOnlyTheWholePackAndOnlyOnce) {
-    const CommandList whole =
-        ParseCommands(DecodePackBytes(kComplete, SingleByteCodePage::Windows1251()));
+    const CommandList whole = ParseCommands(kComplete, SingleByteCodePage::Windows1251());
     ASSERT_EQ(whole.size(), 5u);
     for (std::size_t cut = 0; cut <= kComplete.size(); ++cut) {
         SCOPED_TRACE("cut after " + std::to_string(cut) + " characters");

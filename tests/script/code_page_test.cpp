@@ -51,13 +51,8 @@ TEST(DecodeTest, ATableThatChangesAsciiIsFollowedEverywhere) {
               std::u16string(40, u'z'));
 }
 
-TEST(DecodeTest, AnAsciiCharacterReplacedIsReplacedEverywhere) {
-    EXPECT_EQ(kCyrillic.DecodeReplacing(std::string(40, 'a'), u'a', u'b'),
-              std::u16string(40, u'b'));
-}
-
-// Only where no byte but 0x00-0x7F is an ASCII character, and each of those is its own, can the
-// pack readers search the bytes for their ASCII markers.
+// Only where no byte but 0x00-0x7F is an ASCII character, and each of those is its own, can
+// data.xml's reader search the bytes for its ASCII markers.
 struct AsciiApartCase {
     const char* name;
     SingleByteCodePage codePage;

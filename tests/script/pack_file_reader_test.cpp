@@ -8,7 +8,7 @@
 
 #include "case_name.h"
 #include "fake_files.h"
-#include "pack/command_file.h"
+#include "pack/command_list.h"
 #include "text/code_page.h"
 
 namespace kursomat::test {

@@ -16,7 +16,7 @@
 #include "kursomat_check/run_check.h"
 #include "kursomat_check/utf8.h"
 #include "kursomat_check/watch/watch_check.h"
-#include "pack/command_file.h"
+#include "pack/pack_file_reader.h"
 #include "scripted_watch_clock.h"
 #include "text/settings.h"
 #include "text/user_texts.h"

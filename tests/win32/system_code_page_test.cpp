@@ -39,6 +39,17 @@ TEST(SingleByteTableOf, OtherSingleByteCodePagesGiveTheirOwnCharacters) {
     }
 }
 
+// data.xml's reader finds its markers in the bytes: every ANSI code page the program can pick must
+// keep ASCII apart, so that the fallback to Windows-1251 is never needed for one of them.
+TEST(SingleByteTableOf, EveryAnsiCodePageKeepsAsciiApart) {
+    for (const unsigned codePage :
+         {874u, 1250u, 1251u, 1252u, 1253u, 1254u, 1255u, 1256u, 1257u, 1258u}) {
+        const auto table = SingleByteTableOf(codePage);
+        ASSERT_TRUE(table.has_value()) << codePage;
+        EXPECT_TRUE(SingleByteCodePage(*table).KeepsAsciiApart()) << codePage;
+    }
+}
+
 TEST(SingleByteTableOf, MultiByteAndUnknownCodePagesGiveNone) {
     for (const unsigned codePage : {65001u, 932u, 936u, 12345u}) {
         EXPECT_FALSE(SingleByteTableOf(codePage).has_value()) << codePage;

@@ -7,7 +7,7 @@
 #include "kursomat_check/play/play_check.h"
 #include "kursomat_check/settings_check.h"
 #include "kursomat_check/watch/watch_check.h"
-#include "pack/pack_bytes.h"
+#include "pack/pack_parser.h"
 
 namespace kursomat::check {
 namespace {
@@ -26,8 +26,8 @@ int RunSubcommand(const Arguments& arguments, std::string_view bytes, std::ostre
             return kExitFine;
         }
         case Subcommand::Play:
-            // The commands as the program reads them, with the byte reader.
-            DryRun(ParseCommandsOfBytes(bytes, SingleByteCodePage::Windows1251()), arguments.from,
+            // The commands as the program reads them.
+            DryRun(ParseCommands(bytes, SingleByteCodePage::Windows1251()), arguments.from,
                    arguments.format, out);
             return kExitFine;
         case Subcommand::Watch:

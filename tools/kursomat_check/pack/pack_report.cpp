@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "text/code_page.h"
+#include "text/text_rules.h"
 
 namespace kursomat::check {
 namespace {
@@ -33,8 +34,8 @@ std::optional<std::size_t> LoneLineFeeds(std::string_view bytes) {
 // The 1-based number of the line that holds the byte at `index`, which is no part of a CR LF.
 std::size_t LineOf(std::string_view bytes, std::size_t index) {
     std::size_t number = 0;
-    ByteLineCursor lines(bytes.substr(0, index + 1));
-    for (std::string_view line; lines.Next(line);) ++number;
+    LineCursor<char> lines(bytes.substr(0, index + 1));
+    while (lines.Next()) ++number;
     return number;
 }
 
@@ -46,20 +47,19 @@ std::optional<Utf8Note> Utf8NoteOf(std::string_view bytes, std::size_t textStart
 
 }  // namespace
 
-PackCheck::PackCheck(std::string_view bytes)
-    : id_(ReadPackIdOfBytes(bytes, CodePage())), lines_(bytes) {
+PackCheck::PackCheck(std::string_view bytes) : id_(ReadPackId(bytes, CodePage())), lines_(bytes) {
     notes_.byteOrderMark = ByteOrderMarkOf(bytes);
     notes_.utf8 = Utf8NoteOf(bytes, SizeOf(notes_.byteOrderMark));
     notes_.loneLineFeeds = LoneLineFeeds(bytes);
-    notes_.looksFinished = PackBytesLookFinished(bytes, CodePage());
+    notes_.looksFinished = PackLooksFinished(bytes, CodePage());
 }
 
 bool PackCheck::Next(NumberedCommand& numbered) {
     // The program's own line by line pass, keeping each line's number.
-    for (std::string_view line; lines_.Next(line);) {
+    while (const std::optional<std::string_view> line = lines_.Next()) {
         ++lineNumber_;
-        const ParsedLine parsed = ParseCommandLineOfBytes(line, CodePage());
-        const std::size_t hints = CountOf(line, kCommandHint);
+        const ParsedLine parsed = ParseCommandLine(*line, CodePage());
+        const std::size_t hints = CountOf(*line, kCommandHint);
         if (hints > 1 || (hints == 1 && !parsed.command)) {
             notes_.lines.push_back({lineNumber_, parsed.fault, hints - 1});
         }

@@ -1,5 +1,5 @@
 #pragma once
-// The pack subcommand's findings, read from the file's bytes as the program reads them (the byte
+// The pack subcommand's findings, read from the file's bytes as the program reads them (its
 // reader, under Windows-1251): the pack id, the commands one at a time with the lines that gave
 // them, and notes on what the writer most likely meant otherwise: lines meant as commands that
 // give none or hold several, a Unicode encoding. The commands are handed out as they are read,
@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "kursomat_check/unicode_signs.h"
-#include "pack/command_file.h"
-#include "pack/pack_bytes.h"
+#include "pack/command_list.h"
+#include "pack/pack_parser.h"
+#include "text/text_rules.h"
 
 namespace kursomat::check {
 
@@ -64,7 +65,7 @@ public:
 
 private:
     std::optional<std::int32_t> id_;
-    ByteLineCursor lines_;
+    LineCursor<char> lines_;
     std::size_t lineNumber_ = 0;
     PackNotes notes_;
 };

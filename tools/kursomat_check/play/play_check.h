@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "kursomat_check/arguments.h"
-#include "pack/command_file.h"
+#include "pack/command_list.h"
 #include "ports/pointer.h"
 
 namespace kursomat::check {

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "kursomat_check/play/simulated_desktop.h"
-#include "pack/pack_bytes.h"
+#include "pack/pack_parser.h"
 #include "run/repeat_period.h"
 #include "run/run_tick.h"
 
@@ -110,7 +110,7 @@ void RunFollower::Look(std::int64_t now) {
 std::optional<std::int32_t> RunFollower::IdRead(const PackFileReading& reading) const {
     switch (reading.outcome) {
         case PackFileReading::Outcome::Read:
-            return ReadPackIdOfBytes(reading.bytes, watch_.CodePage());
+            return ReadPackId(reading.bytes, watch_.CodePage());
         case PackFileReading::Outcome::KnownId:
             // Read by a tick, which reads that far only for the id it took last.
             return watch_.LastPackId();

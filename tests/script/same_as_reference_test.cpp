@@ -1,5 +1,3 @@
-#include "pack/pack_bytes.h"
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -9,10 +7,11 @@
 #include <vector>
 
 #include "case_name.h"
-#include "command_file_cases.h"
 #include "command_item_printer.h"
 #include "odd_code_page.h"
-#include "pack/command_file.h"
+#include "pack/pack_parser.h"
+#include "pack_cases.h"
+#include "reference_reader.h"
 #include "text/code_page.h"
 #include "text/text_rules.h"
 
@@ -22,16 +21,9 @@ namespace {
 using namespace std::string_literals;
 
 const SingleByteCodePage& kCyrillic = SingleByteCodePage::Windows1251();
-// Two more bytes with the right quote's character: both read as a quote, as byte 148 does. ASCII
-// still stands in the bytes, so the bytes are read as they are.
+// Two more bytes with the right quote's character: both read as a quote, as byte 148 does.
 const SingleByteCodePage kThreeRightQuotes =
     Windows1251With({{0x93, u'\u201D'}, {0xFF, u'\u201D'}});
-// The code pages below put ASCII where its bytes are not, so their bytes are decoded whole. Each
-// of their cases reads differently when the bytes are searched for the markers.
-const SingleByteCodePage kLetterIsAQuote = Windows1251With({{'Q', u'"'}});
-const SingleByteCodePage kUpperByteIsLessThan = Windows1251With({{0xAB, u'<'}});
-const SingleByteCodePage kRightQuoteIsGreaterThan = Windows1251With({{148, u'>'}});
-const SingleByteCodePage kHashIsACarriageReturn = Windows1251With({{'#', u'\r'}});
 
 struct ByteCase {
     std::string name;
@@ -40,7 +32,7 @@ struct ByteCase {
 };
 
 // Cases of their own for the bytes: quote bytes and upper-half bytes in markers, values and type
-// names, NUL, lone CR and LF, and code pages whose bytes must be decoded whole.
+// names, NUL, lone CR and LF.
 const ByteCase kByteCases[] = {
     {"RightQuoteBytesAroundTheType",
      "<command type=\x94"
@@ -126,23 +118,13 @@ const ByteCase kByteCases[] = {
      &kThreeRightQuotes},
     {"OtherByteOfTheRightQuoteClosesAValueOfTheSearch", "<command type=\"up\" time=\"2.5\xFF/>",
      &kThreeRightQuotes},
-    {"AsciiLetterReadAsAQuote", "<pack id=Q9Q>\r\n<command type=QmoveQ x=Q3Q y=\"4\"/>\r\n</pack>",
-     &kLetterIsAQuote},
-    {"UpperByteReadAsALessThanSign",
-     "\xABpack id=\"6\">\r\n\xAB"
-     "command type=\"up\"/>\xAB/pack>",
-     &kUpperByteIsLessThan},
-    {"RightQuoteReadAsAGreaterThanSign", "<pack id=\"8\">\r\n<command type=\"up\"/>\r\n</pack>",
-     &kRightQuoteIsGreaterThan},
-    {"AsciiByteReadAsACarriageReturn",
-     "<command type=\"up\" time=\"7\"/>#\n<command type=\"down\"/>", &kHashIsACarriageReturn},
 };
 
 std::string Bytes(std::u16string_view asciiText) {
     return kCyrillic.Encode(asciiText, '?');
 }
 
-// Every case of the text reader's tables as bytes, then the cases of the bytes.
+// Every case of the shared tables as bytes, then the cases of the bytes.
 std::vector<ByteCase> AllCases() {
     std::vector<ByteCase> cases;
     const auto add = [&cases](const std::string& table, const char* name, std::string bytes) {
@@ -163,62 +145,54 @@ std::vector<ByteCase> AllCases() {
 
 void ExpectSameLine(std::string_view lineBytes, std::u16string_view line,
                     const SingleByteCodePage& codePage) {
-    const ParsedLine ofBytes = ParseCommandLineOfBytes(lineBytes, codePage);
-    const ParsedLine ofText = ParseCommandLine(line);
-    EXPECT_EQ(ofBytes.command, ofText.command) << "line: " << lineBytes;
-    EXPECT_EQ(ofBytes.fault, ofText.fault) << "line: " << lineBytes;
+    const ParsedLine program = ParseCommandLine(lineBytes, codePage);
+    const ParsedLine reference = reference::ParseCommandLine(line);
+    EXPECT_EQ(program.command, reference.command) << "line: " << lineBytes;
+    EXPECT_EQ(program.fault, reference.fault) << "line: " << lineBytes;
 }
 
-class SameAsTheTextReaderTest : public ::testing::TestWithParam<ByteCase> {};
+class SameAsTheReferenceTest : public ::testing::TestWithParam<ByteCase> {};
 
-TEST_P(SameAsTheTextReaderTest, GivesWhatTheTextReaderGivesOnTheDecodedBytes) {
+TEST_P(SameAsTheReferenceTest, GivesWhatTheReferenceGivesOnTheDecodedBytes) {
     // Past their end come a quote and '>', so that a read beyond the bytes changes what they give.
     const std::string buffer = GetParam().bytes + "\">";
     const std::string_view bytes(buffer.data(), GetParam().bytes.size());
     const SingleByteCodePage& codePage = *GetParam().codePage;
-    const std::u16string text = DecodePackBytes(bytes, codePage);
-    EXPECT_EQ(ReadPackIdOfBytes(bytes, codePage), ReadPackId(text));
-    EXPECT_EQ(PackBytesLookFinished(bytes, codePage), PackLooksFinished(text));
-    EXPECT_EQ(ParseCommandsOfBytes(bytes, codePage), ParseCommands(text));
+    const std::u16string text = reference::DecodePackBytes(bytes, codePage);
+    EXPECT_EQ(ReadPackId(bytes, codePage), reference::ReadPackId(text));
+    EXPECT_EQ(PackLooksFinished(bytes, codePage), reference::PackLooksFinished(text));
+    EXPECT_EQ(ParseCommands(bytes, codePage), reference::ParseCommands(text));
     // Every input is a line as well, lone CR and LF and all; then each of its lines, whose bytes
     // stand where the line's characters stand in the text.
     ExpectSameLine(bytes, text, codePage);
-    for (const std::u16string_view line : SplitLines(text)) {
+    for (const std::u16string_view line : reference::Lines(text)) {
         const auto at = static_cast<std::size_t>(line.data() - text.data());
         ExpectSameLine(bytes.substr(at, line.size()), line, codePage);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SameAsTheTextReaderTest, ::testing::ValuesIn(AllCases()),
+INSTANTIATE_TEST_SUITE_P(Cases, SameAsTheReferenceTest, ::testing::ValuesIn(AllCases()),
                          CaseName());
 
-// The cases whose code page keeps ASCII apart: their bytes are read as they are.
-std::vector<ByteCase> CasesReadAsBytes() {
-    std::vector<ByteCase> cases = AllCases();
-    std::erase_if(cases, [](const ByteCase& c) { return !c.codePage->KeepsAsciiApart(); });
-    return cases;
-}
+class LineCursorTest : public ::testing::TestWithParam<ByteCase> {};
 
-class ByteLineCursorTest : public ::testing::TestWithParam<ByteCase> {};
-
-TEST_P(ByteLineCursorTest, CutsTheBytesWhereTheTextIsCut) {
+TEST_P(LineCursorTest, CutsTheBytesWhereTheReferenceCutsTheText) {
     const std::string_view bytes = GetParam().bytes;
-    const std::u16string text = DecodePackBytes(bytes, *GetParam().codePage);
+    const std::u16string text = reference::DecodePackBytes(bytes, *GetParam().codePage);
     // Each piece as its index and its length.
     std::vector<std::pair<std::size_t, std::size_t>> textLines;
-    for (const std::u16string_view line : SplitLines(text)) {
+    for (const std::u16string_view line : reference::Lines(text)) {
         textLines.emplace_back(static_cast<std::size_t>(line.data() - text.data()), line.size());
     }
     std::vector<std::pair<std::size_t, std::size_t>> byteLines;
-    ByteLineCursor cursor(bytes);
-    for (std::string_view line; cursor.Next(line);) {
-        byteLines.emplace_back(static_cast<std::size_t>(line.data() - bytes.data()), line.size());
+    LineCursor<char> cursor(bytes);
+    while (const std::optional<std::string_view> line = cursor.Next()) {
+        byteLines.emplace_back(static_cast<std::size_t>(line->data() - bytes.data()), line->size());
     }
     EXPECT_EQ(byteLines, textLines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ByteLineCursorTest, ::testing::ValuesIn(CasesReadAsBytes()),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, LineCursorTest, ::testing::ValuesIn(AllCases()), CaseName());
 
 }  // namespace
 }  // namespace kursomat::test

@@ -1,6 +1,6 @@
 #pragma once
-// The cases of the text reader's tests, kept apart so that the byte reader's comparison runs every
-// one of them as well.
+// The cases that the program's reader and the reference reader are both held to, written as text;
+// the comparison of the two readers runs every one of them as well.
 
 #include <cstdint>
 #include <optional>
@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "case_name.h"
-#include "pack/command_file.h"
+#include "pack/pack_parser.h"
 
 namespace kursomat::test {
 // Unnamed, like the tables of the test files: GoogleTest finds CaseName's PrintTo there.

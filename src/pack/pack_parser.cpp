@@ -1,4 +1,4 @@
-#include "pack/pack_bytes.h"
+#include "pack/pack_parser.h"
 
 #include <algorithm>
 #include <array>
@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::size_t kNotFound = std::string_view::npos;
 
-// The text reader's markers as bytes; each '"' stands for any byte that reads as a quote.
+// The markers; each '"' stands for any byte that reads as a quote.
 constexpr std::string_view kPackOpen = "<pack id=\"";
 constexpr std::string_view kPackClose = "\">";
 constexpr std::string_view kPackEnd = "</pack>";
@@ -30,6 +30,31 @@ constexpr std::string_view kQuote = "\"";
 constexpr std::string_view kXOpen = "x=\"";
 constexpr std::string_view kYOpen = "y=\"";
 constexpr std::string_view kTimeOpen = "time=\"";
+
+struct TypeName {
+    std::u16string_view name;
+    CommandCode code;
+};
+
+constexpr TypeName kTypes[] = {
+    {u"move", CommandCode::Move},
+    {u"click", CommandCode::Click},
+    {u"rightClick", CommandCode::RightClick},
+    {u"down", CommandCode::LeftDown},
+    {u"up", CommandCode::LeftUp},
+};
+
+char16_t FoldCase(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+}
+
+bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+    }
+    return true;
+}
 
 bool IsDigit(char byte) {
     return byte >= '0' && byte <= '9';
@@ -66,14 +91,14 @@ bool SameWord(const char* a, const char* b) {
     return count == 0 || *a == *b;
 }
 
-// Where ExtractBetween finds its two markers, as indexes into the bytes.
+// Where a value between two markers stands, as indexes into the bytes.
 struct Between {
     std::size_t open = kNotFound;
     std::size_t close = kNotFound;
     std::string_view value;  // empty unless both markers were found
 };
 
-// The bytes of a code page that keeps ASCII apart, seen as the decoded text sees them: an ASCII
+// The bytes of a code page that keeps ASCII apart, read as their characters: an ASCII
 // byte is its own character, no other byte is an ASCII character, and every byte whose character
 // is the right quote's (byte 148's, and any other byte the page gives it to) reads as '"'.
 class ByteReading {
@@ -100,7 +125,7 @@ public:
                (marker[last] == '"' ? IsQuote(here[last]) : here[last] == marker[last]);
     }
 
-    // text_search::FindText on the decoded bytes, from index `from` (at most their size) on.
+    // The first `marker` at index `from` (at most the size of `bytes`) or later, or kNotFound.
     std::size_t Find(std::string_view bytes, std::string_view marker, std::size_t from) const {
         if (marker.size() == 1) return FindQuote(bytes, from);  // the one marker of one character
         if (marker.size() > bytes.size() - from) return kNotFound;
@@ -109,7 +134,8 @@ public:
         return FindAfter(bytes, marker, from);
     }
 
-    // ExtractBetween on the decoded bytes, from index `from` (at most their size) on.
+    // The first `openMarker` at index `from` (at most the size of `bytes`) or later, and the first
+    // `closeMarker` after it.
     Between FindBetween(std::string_view bytes, std::string_view openMarker,
                         std::string_view closeMarker, std::size_t from) const {
         Between found;
@@ -198,11 +224,11 @@ private:
     std::u16string many_;
 };
 
-// The text reader's AttributeReader on the bytes of one line. An attribute's closing quote decides
-// where the next search starts: one past it, or the line's first byte when nothing was found.
-class AttributeBytesReader {
+// Reads the attributes of one line in turn. An attribute's closing quote decides where the next
+// search starts: one past it, or the line's first byte when nothing was found.
+class AttributeReader {
 public:
-    AttributeBytesReader(ByteReading& reading, std::string_view line, std::size_t next)
+    AttributeReader(ByteReading& reading, std::string_view line, std::size_t next)
         : reading_(reading), line_(line), next_(next) {}
 
     // False when the value does not fit in 32 bits.
@@ -283,7 +309,7 @@ ParsedLine ByteReading::ParseLine(std::string_view line) {
     }
     CommandItem item;
     item.code = CommandCodeOfType(Decode(type.value, line));
-    AttributeBytesReader attributes(*this, line, type.close + 1);
+    AttributeReader attributes(*this, line, type.close + 1);
     const bool isMove = item.code == CommandCode::Move;
     const bool fits =
         (!isMove || (attributes.Read(kXOpen, item.x) && attributes.Read(kYOpen, item.y))) &&
@@ -292,42 +318,75 @@ ParsedLine ByteReading::ParseLine(std::string_view line) {
     return {item, LineFault::None};
 }
 
+// Where a search that found nothing in `size` bytes goes on once more bytes came: a marker cut by
+// their end is looked at again.
+std::size_t ResumeAt(std::size_t size, std::string_view marker, std::size_t from) {
+    return size >= marker.size() ? std::max(from, size - marker.size() + 1) : from;
+}
+
 }  // namespace
 
-std::optional<std::int32_t> ReadPackIdOfBytes(std::string_view bytes,
-                                              const SingleByteCodePage& codePage) {
-    if (!codePage.KeepsAsciiApart()) return ReadPackId(DecodePackBytes(bytes, codePage));
-    ByteReading reading(codePage);
-    return reading.RoundedValue(reading.FindBetween(bytes, kPackOpen, kPackClose, 0).value, bytes);
-}
-
-bool PackBytesLookFinished(std::string_view bytes, const SingleByteCodePage& codePage) {
-    if (!codePage.KeepsAsciiApart()) return PackLooksFinished(DecodePackBytes(bytes, codePage));
-    const ByteReading reading(codePage);
-    const Between id = reading.FindBetween(bytes, kPackOpen, kPackClose, 0);
-    // Past the id's closing marker; past the opening one when the id is cut inside its value.
-    std::size_t from = 0;
-    if (id.close != kNotFound) {
-        from = id.close + kPackClose.size();
-    } else if (id.open != kNotFound) {
-        from = id.open + kPackOpen.size();
+bool PackIdSearch::FoundIn(std::string_view bytes) {
+    if (close_) return true;
+    const ByteReading reading(codePage_);
+    if (!valueStart_) {
+        const std::size_t open = reading.Find(bytes, kPackOpen, openFrom_);
+        if (open == kNotFound) {
+            openFrom_ = ResumeAt(bytes.size(), kPackOpen, openFrom_);
+            return false;
+        }
+        valueStart_ = open + kPackOpen.size();
+        closeFrom_ = *valueStart_;
     }
-    return reading.Find(bytes, kPackEnd, from) != kNotFound;
+    const std::size_t close = reading.Find(bytes, kPackClose, closeFrom_);
+    if (close == kNotFound) {
+        closeFrom_ = ResumeAt(bytes.size(), kPackClose, closeFrom_);
+        return false;
+    }
+    close_ = close;
+    return true;
 }
 
-ParsedLine ParseCommandLineOfBytes(std::string_view line, const SingleByteCodePage& codePage) {
-    if (!codePage.KeepsAsciiApart()) return ParseCommandLine(DecodePackBytes(line, codePage));
-    ByteReading reading(codePage);
-    return reading.ParseLine(line);
+std::optional<std::int32_t> PackIdSearch::Id(std::string_view bytes) const {
+    if (!close_) return 0;
+    ByteReading reading(codePage_);
+    return reading.RoundedValue(bytes.substr(*valueStart_, *close_ - *valueStart_), bytes);
 }
 
-CommandList ParseCommandsOfBytes(std::string_view bytes, const SingleByteCodePage& codePage) {
-    if (!codePage.KeepsAsciiApart()) return ParseCommands(DecodePackBytes(bytes, codePage));
+std::size_t PackIdSearch::End() const {
+    if (close_) return *close_ + kPackClose.size();
+    return valueStart_.value_or(0);
+}
+
+std::optional<std::int32_t> ReadPackId(std::string_view bytes, const SingleByteCodePage& codePage) {
+    PackIdSearch id(codePage);
+    id.FoundIn(bytes);
+    return id.Id(bytes);
+}
+
+bool PackLooksFinished(std::string_view bytes, const SingleByteCodePage& codePage) {
+    PackIdSearch id(codePage);
+    id.FoundIn(bytes);
+    return ByteReading(codePage).Find(bytes, kPackEnd, id.End()) != kNotFound;
+}
+
+CommandCode CommandCodeOfType(std::u16string_view type) {
+    for (const TypeName& known : kTypes) {
+        if (EqualIgnoringCase(type, known.name)) return known.code;
+    }
+    return CommandCode::Unknown;
+}
+
+ParsedLine ParseCommandLine(std::string_view line, const SingleByteCodePage& codePage) {
+    return ByteReading(codePage).ParseLine(line);
+}
+
+CommandList ParseCommands(std::string_view bytes, const SingleByteCodePage& codePage) {
     ByteReading reading(codePage);
     CommandList list;
-    ByteLineCursor lines(bytes);
-    for (std::string_view line; lines.Next(line);) {
-        if (ParsedLine parsed = reading.ParseLine(line); parsed.command) {
+    LineCursor<char> lines(bytes);
+    while (const std::optional<std::string_view> line = lines.Next()) {
+        if (ParsedLine parsed = reading.ParseLine(*line); parsed.command) {
             list.push_back(*parsed.command);
         }
     }

@@ -1,0 +1,78 @@
+#pragma once
+// data.xml as the program reads it, in its bytes: a line scanner over fixed, case-sensitive
+// markers. Every byte is the character the code page gives it, and every byte whose character is
+// the right double quotation mark's (byte 148's) reads as a straight quote. The code page must
+// keep ASCII apart (SingleByteCodePage::KeepsAsciiApart), as every ANSI code page does: the
+// markers, all ASCII, are then found in the bytes themselves, and only the values and type names
+// a command needs are decoded.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "pack/command_list.h"
+#include "text/code_page.h"
+
+namespace kursomat {
+
+// The byte of the right double quotation mark.
+inline constexpr unsigned char kRightQuoteByte = 148;
+
+// Why a line gives no command.
+enum class LineFault {
+    None,             // the line gives a command
+    NoCommandMarker,  // no command marker on the line
+    NoClosingQuote,   // the type's closing quote is missing
+    ValueOutOfRange,  // a value that is read does not fit in 32 bits
+};
+
+struct ParsedLine {
+    std::optional<CommandItem> command;
+    LineFault fault = LineFault::None;
+};
+
+// Where the pack id stands: its opening marker, the first in the bytes, and the first closing
+// marker after it. The bytes may be given again and again as they grow, a block at a time: the
+// search goes on where it stopped, and a marker cut by the end of one block is found with the
+// next.
+class PackIdSearch {
+public:
+    explicit PackIdSearch(const SingleByteCodePage& codePage) : codePage_(codePage) {}
+
+    // `bytes` starts with the bytes of every earlier call. True once the id is whole.
+    bool FoundIn(std::string_view bytes);
+    bool Found() const { return close_.has_value(); }
+
+    // The leading number of the id's value, in the bytes searched last; 0 without a whole id;
+    // nullopt when that number does not fit in 32 bits.
+    std::optional<std::int32_t> Id(std::string_view bytes) const;
+
+    // Where what follows the id begins: past its closing marker; past the opening one when the id
+    // is cut inside its value; 0 without an opening marker.
+    std::size_t End() const;
+
+private:
+    const SingleByteCodePage& codePage_;
+    std::size_t openFrom_ = 0;  // where the search for the opening marker goes on
+    std::optional<std::size_t> valueStart_;
+    std::size_t closeFrom_ = 0;  // where the search for the closing marker goes on
+    std::optional<std::size_t> close_;
+};
+
+// The id of PackIdSearch over the whole bytes.
+std::optional<std::int32_t> ReadPackId(std::string_view bytes, const SingleByteCodePage& codePage);
+
+// Whether the writer looks done with the text: the pack's closing marker stands after the id
+// (anywhere, in bytes without the id's marker).
+bool PackLooksFinished(std::string_view bytes, const SingleByteCodePage& codePage);
+
+// The command a type name names, its case ignored; Unknown for any other name.
+CommandCode CommandCodeOfType(std::u16string_view type);
+
+ParsedLine ParseCommandLine(std::string_view line, const SingleByteCodePage& codePage);
+
+// The command of every line that gives one, in order. Lines end at CR LF.
+CommandList ParseCommands(std::string_view bytes, const SingleByteCodePage& codePage);
+
+}  // namespace kursomat
