@@ -174,7 +174,7 @@ void CheckPackId(std::u16string_view text) {
 // text has stayed the same for 2 s; taken, it plays what the parser makes of the whole text.
 void CheckWholePack(std::string_view bytes, std::u16string_view text,
                     const SingleByteCodePage& codePage) {
-    using Verdict = TickDecision::Pack;
+    using Verdict = TickDecision::Verdict;
     const PackFileReading reading{PackFileReading::Outcome::Read, std::string(bytes)};
     const std::optional<std::int32_t> id = reference::ReadPackId(text);
     const bool isNew = id && *id != 0;
@@ -183,15 +183,15 @@ void CheckWholePack(std::string_view bytes, std::u16string_view text,
         Require(text.find(u"</pack>") != std::u16string_view::npos, "finished has </pack>");
     PackWatch watch(codePage);
     const TickDecision first = watch.Decide(reading, 0.0, 10.0f, false);
-    Require((first.pack == Verdict::Taken) == (isNew && finished),
+    Require((first.verdict == Verdict::Taken) == (isNew && finished),
             "a new id is taken at once only from a finished text");
-    Require((first.pack == Verdict::Unfinished) == (isNew && !finished),
+    Require((first.verdict == Verdict::Unfinished) == (isNew && !finished),
             "an unfinished new text waits");
     const TickDecision settled = watch.Decide(reading, 2.0, 10.0f, false);
-    Require((settled.pack == Verdict::Taken) == (isNew && !finished),
+    Require((settled.verdict == Verdict::Taken) == (isNew && !finished),
             "an unfinished text is taken once it has stayed the same for 2 s, and only once");
     for (const TickDecision* taken : {&first, &settled}) {
-        if (taken->pack != Verdict::Taken) continue;
+        if (taken->verdict != Verdict::Taken) continue;
         Require(taken->id == *id && *taken->commands == reference::ParseCommands(text),
                 "a taken pack is the whole text's");
     }
@@ -248,7 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckAgainstReference(bytes, kMoreRightQuotes);
     CheckIdSearchInBlocks(bytes, codePage);
 
-    CheckRounding(NumericValue(text));
-    for (const std::u16string_view line : lines) CheckRounding(NumericValue(line));
+    CheckRounding(LeadingNumber(text));
+    for (const std::u16string_view line : lines) CheckRounding(LeadingNumber(line));
     return 0;
 }

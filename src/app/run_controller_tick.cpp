@@ -60,7 +60,7 @@ void RunController::Tick() {
     const TickDecision decision = RunTick(watch_, platform_.files, platform_.files.ProgramFolder(),
                                           platform_.secondsClock, settings)
                                       .decision;
-    if (decision.pack == TickDecision::Pack::Taken) {
+    if (decision.verdict == TickDecision::Verdict::Taken) {
         Play(decision.commands);
     } else if (decision.timedOut) {
         ShowTimeout();

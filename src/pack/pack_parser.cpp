@@ -177,7 +177,7 @@ public:
     }
 
     std::optional<std::int32_t> RoundedValue(std::string_view value, std::string_view within) {
-        return RoundedNumericValue(Decode(value, within));
+        return RoundedLeadingNumber(Decode(value, within));
     }
 
     ParsedLine ParseLine(std::string_view line);

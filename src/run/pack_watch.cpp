@@ -31,27 +31,29 @@ TickDecision PackWatch::Decide(const PackFileReading& reading, double nowSeconds
             break;
         case PackFileReading::Outcome::WasMissing:
             unfinished_.reset();
-            decision = Look(reading.bytes, nowSeconds, onlyTick);
+            decision = Judge(reading.bytes, nowSeconds, onlyTick);
             break;
         case PackFileReading::Outcome::Read:
-            decision = Look(reading.bytes, nowSeconds, onlyTick);
+            decision = Judge(reading.bytes, nowSeconds, onlyTick);
             break;
     }
-    if (decision.pack != TickDecision::Pack::Taken) {
+    if (decision.verdict != TickDecision::Verdict::Taken) {
         decision.timedOut = TimedOut(nowSeconds, waitSeconds);
     }
     return decision;
 }
 
-TickDecision PackWatch::Look(std::string_view bytes, double nowSeconds, bool onlyTick) {
+TickDecision PackWatch::Judge(std::string_view bytes, double nowSeconds, bool onlyTick) {
     const std::optional<std::int32_t> id = ReadPackId(bytes, codePage_);
     if (!id || *id == lastPackId_) {
         unfinished_.reset();
         return {};
     }
-    if (!onlyTick && !PackLooksFinished(bytes, codePage_) &&
-        !SettledLongEnough(bytes, nowSeconds)) {
-        return {TickDecision::Pack::Unfinished, *id, nullptr, false};
+    if (!onlyTick && !PackLooksFinished(bytes, codePage_)) {
+        RecordUnfinished(bytes, nowSeconds);
+        if (!UnfinishedSettled(nowSeconds)) {
+            return {TickDecision::Verdict::Unfinished, *id, nullptr, false};
+        }
     }
     std::shared_ptr<const CommandList> commands;
     try {
@@ -62,15 +64,18 @@ TickDecision PackWatch::Look(std::string_view bytes, double nowSeconds, bool onl
     unfinished_.reset();
     lastPackId_ = *id;
     lastPackSeconds_ = nowSeconds;
-    return {TickDecision::Pack::Taken, *id, std::move(commands), false};
+    return {TickDecision::Verdict::Taken, *id, std::move(commands), false};
 }
 
-bool PackWatch::SettledLongEnough(std::string_view bytes, double nowSeconds) {
+void PackWatch::RecordUnfinished(std::string_view bytes, double nowSeconds) {
     const UnfinishedText seen{bytes.size(), HashOf(bytes), nowSeconds};
     if (!unfinished_ || unfinished_->size != seen.size || unfinished_->hash != seen.hash) {
         unfinished_ = seen;
-        return false;
     }
+}
+
+bool PackWatch::UnfinishedSettled(double nowSeconds) const {
+    if (!unfinished_) return false;
     // In whole microseconds, so that a difference of exactly 2 s never reads as a little less.
     const double settled = nowSeconds - unfinished_->firstReadSeconds;
     return std::llround(settled * 1e6) >= std::llround(kUnfinishedTextSettleSeconds * 1e6);

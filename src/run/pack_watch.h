@@ -14,13 +14,13 @@
 namespace kursomat {
 
 struct TickDecision {
-    enum class Pack {
+    enum class Verdict {
         Taken,       // a new pack: `id` and `commands` are to be played now
         Unfinished,  // a new id in a text that does not look finished and has not yet stayed
                      // the same
         NothingNew,
     };
-    Pack pack = Pack::NothingNew;
+    Verdict verdict = Verdict::NothingNew;
     std::int32_t id = 0;
     std::shared_ptr<const CommandList> commands;
     // No new pack, and more whole seconds than the wait time passed since the last one.
@@ -57,8 +57,13 @@ private:
         double firstReadSeconds = 0.0;
     };
 
-    TickDecision Look(std::string_view bytes, double nowSeconds, bool onlyTick);
-    bool SettledLongEnough(std::string_view bytes, double nowSeconds);
+    // What the bytes of a file that was read say: a new pack, a new text still unfinished, or
+    // nothing new.
+    TickDecision Judge(std::string_view bytes, double nowSeconds, bool onlyTick);
+    // Keeps `bytes` as the unfinished text, its wait starting now, unless they are the text kept.
+    void RecordUnfinished(std::string_view bytes, double nowSeconds);
+    // Whether the unfinished text kept has stayed the same long enough by `nowSeconds`.
+    bool UnfinishedSettled(double nowSeconds) const;
     bool TimedOut(double nowSeconds, float waitSeconds) const;
 
     const SingleByteCodePage& codePage_;

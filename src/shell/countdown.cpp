@@ -38,9 +38,9 @@ bool Countdown::Show() {
 void Countdown::OnTimer() {
     // A tick already queued when the window closed must not count on.
     if (!open_) return;
-    count_ = DigitsOf(NumericValue(count_) - 1.0);
+    count_ = DigitsOf(LeadingNumber(count_) - 1.0);
     window_.SetCount(count_);
-    if (NumericValue(count_) == 0.0) Close();
+    if (LeadingNumber(count_) == 0.0) Close();
 }
 
 void Countdown::Close() {

@@ -23,7 +23,7 @@ float SettingValue(std::u16string_view line) {
     for (char16_t& c : pointed) {
         if (c == u',') c = u'.';
     }
-    return NarrowToSingle(NumericValue(pointed));
+    return NarrowToSingle(LeadingNumber(pointed));
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
     return lines;
 }
 
-double NumericValue(std::u16string_view text) {
+double LeadingNumber(std::u16string_view text) {
     if (const PlainInteger number = ReadPlainInteger(text); number.plain) {
         const auto magnitude = static_cast<double>(number.magnitude);
         return number.negative ? -magnitude : magnitude;  // "-0" reads as minus zero
@@ -193,10 +193,10 @@ double NumericValue(std::u16string_view text) {
     return DecimalValue(cursor);
 }
 
-std::optional<std::int32_t> RoundedNumericValue(std::u16string_view text) {
+std::optional<std::int32_t> RoundedLeadingNumber(std::u16string_view text) {
     if (text.empty()) return 0;  // a missing attribute, as common as a plain integer
     const PlainInteger number = ReadPlainInteger(text);
-    if (!number.plain) return RoundToInt32(NumericValue(text));
+    if (!number.plain) return RoundToInt32(LeadingNumber(text));
     constexpr std::uint64_t kLargest = std::numeric_limits<std::int32_t>::max();
     if (number.magnitude > kLargest + (number.negative ? 1 : 0)) return std::nullopt;
     const auto magnitude = static_cast<std::int64_t>(number.magnitude);

@@ -48,11 +48,11 @@ std::vector<std::u16string_view> SplitLines(std::u16string_view text);
 // The number at the start of `text`: blanks (space, tab, LF) are passed over anywhere inside it,
 // "&H"/"&O" radix forms read as 16-bit then 32-bit two's complement, otherwise a decimal with
 // optional sign, point and exponent. No digit gives 0. Values beyond a double give +-infinity.
-double NumericValue(std::u16string_view text);
+double LeadingNumber(std::u16string_view text);
 
-// RoundToInt32(NumericValue(text)), the way the command file reads its values. A plain integer,
+// RoundToInt32(LeadingNumber(text)), the way the command file reads its values. A plain integer,
 // their usual form, is read without going through a double.
-std::optional<std::int32_t> RoundedNumericValue(std::u16string_view text);
+std::optional<std::int32_t> RoundedLeadingNumber(std::u16string_view text);
 
 // Round half to even; nullopt when the rounded value lies outside 32 bits. Inline, so that the
 // optional stays in registers in the command-file reader's loop.

@@ -18,7 +18,7 @@ namespace kursomat::test {
 namespace {
 
 using Outcome = PackFileReading::Outcome;
-using Verdict = TickDecision::Pack;
+using Verdict = TickDecision::Verdict;
 
 constexpr float kLongWait = 1000.0f;
 
@@ -31,13 +31,17 @@ PackFileReading Missing() {
 PackFileReading Unreadable() {
     return {Outcome::Unreadable, {}};
 }
+// The file still holds the pack played last: the reader went no further than its id.
+PackFileReading KnownId() {
+    return {Outcome::KnownId, {}};
+}
 
 // A watch that has already taken pack 5, so that an empty file (id 0) is a new id too.
 PackWatch WatchAfterPack5() {
     PackWatch watch{SingleByteCodePage::Windows1251()};
     const TickDecision taken =
         watch.Decide(Read("<pack id=\"5\">\r\n</pack>\r\n"), 0.0, kLongWait, false);
-    EXPECT_EQ(taken.pack, Verdict::Taken);
+    EXPECT_EQ(taken.verdict, Verdict::Taken);
     return watch;
 }
 
@@ -70,7 +74,7 @@ TEST_P(CutPackTest, PlaysOnlyTheWholePackAndOnlyOnce) {
         std::vector<CommandList> played;
         const auto tick = [&](std::string_view text, double at) {
             const TickDecision decision = watch.Decide(Read(text), at, kLongWait, false);
-            if (decision.pack == Verdict::Taken) played.push_back(*decision.commands);
+            if (decision.verdict == Verdict::Taken) played.push_back(*decision.commands);
         };
 
         tick(kComplete.substr(0, cut), 10.0);
@@ -96,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
 const std::string kUnfinished = "<pack id=\"9\">\r\n<command type=\"click\"/>\r\n";
 const std::string kUnfinishedLonger = kUnfinished + "<command type=\"up\"/>\r\n";
 const std::string kSameIdAsTaken = "<pack id=\"5\">\r\n<command type=\"click\"/>\r\n";
+// kUnfinished with other commands of the same size: only the bytes tell them apart.
+const std::string kUnfinishedSameSize = "<pack id=\"9\">\r\n<command type=\"CLICK\"/>\r\n";
 
 struct WatchStep {
     double at;
@@ -119,7 +125,7 @@ TEST_P(UnfinishedTextTest, IsTakenOnceItHasStayedTheSameForTwoSeconds) {
             watch.RunStarts(step.at);
             continue;
         }
-        EXPECT_EQ(watch.Decide(*step.reading, step.at, kLongWait, false).pack, step.expected);
+        EXPECT_EQ(watch.Decide(*step.reading, step.at, kLongWait, false).verdict, step.expected);
     }
 }
 
@@ -142,6 +148,21 @@ INSTANTIATE_TEST_SUITE_P(
                                   {11.0, Read(kUnfinishedLonger), Verdict::Unfinished},
                                   {12.0, Read(kUnfinished), Verdict::Unfinished},
                                   {13.0, Read(kUnfinished), Verdict::Unfinished},
+                                  {14.0, Read(kUnfinished), Verdict::Taken}}},
+                      SettleCase{"OtherTextOfTheSameSizeStartsTheWaitAgain",
+                                 {{10.0, Read(kUnfinished), Verdict::Unfinished},
+                                  {11.0, Read(kUnfinishedSameSize), Verdict::Unfinished},
+                                  {12.0, Read(kUnfinishedSameSize), Verdict::Unfinished},
+                                  {13.0, Read(kUnfinishedSameSize), Verdict::Taken}}},
+                      // 2.3 - 0.3 is a little less than 2 in binary.
+                      SettleCase{"TicksTwoSecondsApartAtTimesNotExactInBinary",
+                                 {{0.3, Read(kUnfinished), Verdict::Unfinished},
+                                  {2.3, Read(kUnfinished), Verdict::Taken}}},
+                      SettleCase{"PlayedIdReadOnlyAsFarAsTheIdStartsTheWaitAgain",
+                                 {{10.0, Read(kUnfinished), Verdict::Unfinished},
+                                  {11.0, KnownId(), Verdict::NothingNew},
+                                  {12.0, Read(kUnfinished), Verdict::Unfinished},
+                                  {13.5, Read(kUnfinished), Verdict::Unfinished},
                                   {14.0, Read(kUnfinished), Verdict::Taken}}},
                       SettleCase{"SameIdAgainStartsTheWaitAgain",
                                  {{10.0, Read(kUnfinished), Verdict::Unfinished},
@@ -181,7 +202,7 @@ TEST(PackWatchTest, OnlyTickTakesAnUnfinishedTextAsItReadsIt) {
 
     const TickDecision decision = watch.Decide(Read(kUnfinished), 10.0, kLongWait, true);
 
-    ASSERT_EQ(decision.pack, Verdict::Taken);
+    ASSERT_EQ(decision.verdict, Verdict::Taken);
     EXPECT_EQ(decision.id, 9);
     EXPECT_THAT(*decision.commands,
                 ::testing::ElementsAre(CommandItem{CommandCode::Click, 0, 0, 0}));
@@ -213,13 +234,13 @@ class TimeoutTest : public ::testing::TestWithParam<TimeoutCase> {};
 TEST_P(TimeoutTest, CountsWholeSecondMarksPassed) {
     const TimeoutCase& c = GetParam();
     PackWatch watch{SingleByteCodePage::Windows1251()};
-    ASSERT_EQ(watch.Decide(Read("<pack id=\"5\"></pack>"), c.packAt, c.waitSeconds, false).pack,
+    ASSERT_EQ(watch.Decide(Read("<pack id=\"5\"></pack>"), c.packAt, c.waitSeconds, false).verdict,
               Verdict::Taken);
 
     const TickDecision decision =
         watch.Decide(Read("<pack id=\"5\"></pack>"), c.tickAt, c.waitSeconds, false);
 
-    EXPECT_EQ(decision.pack, Verdict::NothingNew);
+    EXPECT_EQ(decision.verdict, Verdict::NothingNew);
     EXPECT_EQ(decision.timedOut, c.timesOut);
 }
 

@@ -54,18 +54,22 @@ class FindBetweenTest : public ::testing::TestWithParam<BetweenCase> {};
 
 TEST_P(FindBetweenTest, GivesTheTextAndBothPlaces) {
     const BetweenCase& c = GetParam();
-    const reference::Between found = reference::FindBetween(c.text, c.openMarker, c.closeMarker, c.from);
+    const reference::Between found =
+        reference::FindBetween(c.text, c.openMarker, c.closeMarker, c.from);
     EXPECT_EQ(std::u16string(found.value), std::u16string(c.expected));
     EXPECT_EQ(found.open, c.open);
     EXPECT_EQ(found.close, c.close);
 }
 
 const BetweenCase kBetweenCases[] = {
-    {"TypeOfACommand", u"<command type=\"move\" x=\"10\"", u"<command type=\"", u"\"", 0, u"move", 0, 19},
-    {"StartPastTheOnlyOpening", u"<command type=\"move\" x=\"10\"", u"<command type=\"", u"\"", 1, u"", kNone, kNone},
+    {"TypeOfACommand", u"<command type=\"move\" x=\"10\"", u"<command type=\"", u"\"", 0, u"move",
+     0, 19},
+    {"StartPastTheOnlyOpening", u"<command type=\"move\" x=\"10\"", u"<command type=\"", u"\"", 1,
+     u"", kNone, kNone},
     {"NoClosingMarker", u"x=\"12", u"x=\"", u"\"", 0, u"", 0, kNone},
     {"TouchingMarkers", u"<pack id=\"\">", u"<pack id=\"", u"\">", 0, u"", 0, 10},
-    {"MarkersAreCaseSensitive", u"<Command type=\"move\"", u"<command type=\"", u"\"", 0, u"", kNone, kNone},
+    {"MarkersAreCaseSensitive", u"<Command type=\"move\"", u"<command type=\"", u"\"", 0, u"",
+     kNone, kNone},
     {"StartBeyondTheEnd", u"a=\"1\"", u"a=\"", u"\"", 39, u"", kNone, kNone},
     {"StartJustPastTheEnd", u"a=\"1\"", u"a=\"", u"\"", 5, u"", kNone, kNone},
     {"StartSkipsAnEarlierOpening", u"a=\"1\" a=\"2\"", u"a=\"", u"\"", 1, u"2", 6, 10},
@@ -77,13 +81,18 @@ const BetweenCase kBetweenCases[] = {
     {"PositionsCountCodeUnits", u"Тип=\"да\"", u"Тип=\"", u"\"", 0, u"да", 0, 7},
     {"PartialMatchesBeforeTheMarker", u"<com <comm <command type=\"click\"", u"<command type=\"",
      u"\"", 0, u"click", 11, 31},
-    {"UnitsSharingTheQuotesLowByte", u"a=\"1\u8022\uFF02\u0122\"", u"a=\"", u"\"", 0, u"1\u8022\uFF02\u0122", 0, 7},
-    {"OpeningBeyondTheFirstBlocks", u"aaaaaaaaaaaaaaaaaaaax=\"7\"", u"x=\"", u"\"", 0, u"7", 20, 24},
+    {"UnitsSharingTheQuotesLowByte", u"a=\"1\u8022\uFF02\u0122\"", u"a=\"", u"\"", 0,
+     u"1\u8022\uFF02\u0122", 0, 7},
+    {"OpeningBeyondTheFirstBlocks", u"aaaaaaaaaaaaaaaaaaaax=\"7\"", u"x=\"", u"\"", 0, u"7", 20,
+     24},
     {"OpeningStraddlesTwoBlocks", u"0123456x=\"1\"", u"x=\"", u"\"", 0, u"1", 7, 11},
     {"PartialOpeningsBeforeTheOpening", u"x=x=x=\"5\"", u"x=\"", u"\"", 0, u"5", 4, 8},
-    {"FirstUnitOfTheOpeningEverywhere", u"xxxxxxxxxxxxxxxxxxxx=\"9\"", u"x=\"", u"\"", 0, u"9", 19, 23},
-    {"ClosingInTheLastUnitsOfALongText", u"a=\"0123456789abcdef\"", u"a=\"", u"\"", 0, u"0123456789abcdef", 0, 19},
-    {"OpeningAsTheLastUnitsOfALongText", u"0123456789abcdefa=\"", u"a=\"", u"\"", 0, u"", 16, kNone},
+    {"FirstUnitOfTheOpeningEverywhere", u"xxxxxxxxxxxxxxxxxxxx=\"9\"", u"x=\"", u"\"", 0, u"9", 19,
+     23},
+    {"ClosingInTheLastUnitsOfALongText", u"a=\"0123456789abcdef\"", u"a=\"", u"\"", 0,
+     u"0123456789abcdef", 0, 19},
+    {"OpeningAsTheLastUnitsOfALongText", u"0123456789abcdefa=\"", u"a=\"", u"\"", 0, u"", 16,
+     kNone},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FindBetweenTest, ::testing::ValuesIn(kBetweenCases), CaseName());

@@ -49,7 +49,7 @@ std::vector<std::u16string_view> Lines(std::u16string_view text) {
 }
 
 std::optional<std::int32_t> ReadPackId(std::u16string_view text) {
-    return RoundedNumericValue(FindBetween(text, kPackOpen, kPackClose, 0).value);
+    return RoundedLeadingNumber(FindBetween(text, kPackOpen, kPackClose, 0).value);
 }
 
 bool PackLooksFinished(std::u16string_view text) {
@@ -78,7 +78,7 @@ ParsedLine ParseCommandLine(std::u16string_view line) {
     const auto read = [&line, &from](std::u16string_view marker, std::int32_t& field) {
         const Between value = FindBetween(line, marker, kQuote, from);
         from = value.close == kNotFound ? 0 : value.close + 1;
-        const std::optional<std::int32_t> rounded = RoundedNumericValue(value.value);
+        const std::optional<std::int32_t> rounded = RoundedLeadingNumber(value.value);
         if (rounded) field = *rounded;
         return rounded.has_value();
     };

@@ -2,10 +2,10 @@
 
 #include "kursomat_check/arguments.h"
 #include "kursomat_check/file_bytes.h"
+#include "kursomat_check/ini_check.h"
+#include "kursomat_check/pack/pack_check.h"
 #include "kursomat_check/pack/pack_output.h"
-#include "kursomat_check/pack/pack_report.h"
 #include "kursomat_check/play/play_check.h"
-#include "kursomat_check/settings_check.h"
 #include "kursomat_check/watch/watch_check.h"
 #include "pack/pack_parser.h"
 
@@ -27,8 +27,8 @@ int RunSubcommand(const Arguments& arguments, std::string_view bytes, std::ostre
         }
         case Subcommand::Play:
             // The commands as the program reads them.
-            DryRun(ParseCommands(bytes, SingleByteCodePage::Windows1251()), arguments.from,
-                   arguments.format, out);
+            PlayOnSimulatedDesktop(ParseCommands(bytes, SingleByteCodePage::Windows1251()),
+                                   arguments.from, arguments.format, out);
             return kExitFine;
         case Subcommand::Watch:
             break;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "kursomat_check/arguments.h"
-#include "kursomat_check/pack/pack_report.h"
+#include "kursomat_check/pack/pack_check.h"
 
 namespace kursomat::check {
 

@@ -64,7 +64,8 @@ void WriteTableEvent(std::ostream& out, const PlayEvent& event) {
 
 }  // namespace
 
-void DryRun(const CommandList& commands, Point from, OutputFormat format, std::ostream& out) {
+void PlayOnSimulatedDesktop(const CommandList& commands, Point from, OutputFormat format,
+                            std::ostream& out) {
     if (format == OutputFormat::Table) out << AlignRight("at ms", kClockWidth) << "  event\n";
     SimulatedDesktop desktop(from, [&out, format](const PlayEvent& event) {
         if (format == OutputFormat::Tsv) {

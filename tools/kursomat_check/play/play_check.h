@@ -10,6 +10,7 @@
 
 namespace kursomat::check {
 
-void DryRun(const CommandList& commands, Point from, OutputFormat format, std::ostream& out);
+void PlayOnSimulatedDesktop(const CommandList& commands, Point from, OutputFormat format,
+                            std::ostream& out);
 
 }  // namespace kursomat::check

@@ -18,7 +18,7 @@ std::int64_t TickPeriod(float repeatSeconds) {
     return std::max(interval, kShortestTimerPeriod);
 }
 
-std::int64_t DryRunMilliseconds(const CommandList& commands) {
+std::int64_t SimulatedPlayMilliseconds(const CommandList& commands) {
     SimulatedDesktop desktop({0, 0}, [](const PlayEvent&) {});
     PlayCommands(commands, desktop, desktop, desktop);
     return desktop.ElapsedMilliseconds();
@@ -54,9 +54,9 @@ void RunFollower::Follow(std::optional<std::int64_t> forMilliseconds,
                            ? (now / periodMilliseconds_ + 1) * periodMilliseconds_
                            : kNever;
         } else {
-            Look(now);
+            PeekBetweenTicks(now);
         }
-        std::int64_t wake = std::min(now + kLookEveryMilliseconds, nextTick);
+        std::int64_t wake = std::min(now + kPeekEveryMilliseconds, nextTick);
         if (forMilliseconds) wake = std::min(wake, *forMilliseconds);
         clock_.SleepUntil(start + wake);
     }
@@ -79,12 +79,12 @@ bool RunFollower::Tick(std::int64_t now) {
     if (const std::optional<std::int32_t> id = IdRead(tick.reading)) Saw(*id, now);
 
     const TickDecision& decision = tick.decision;
-    if (decision.pack == TickDecision::Pack::Taken) {
+    if (decision.verdict == TickDecision::Verdict::Taken) {
         if (inFile_ && inFile_->id == decision.id) inFile_->taken = true;
-        const std::int64_t play = DryRunMilliseconds(*decision.commands);
+        const std::int64_t play = SimulatedPlayMilliseconds(*decision.commands);
         playback_ = Playback{decision.id, now, now + play};
         Report({WatchRecord::Kind::Take, now, decision.id, decision.commands->size(), play, {}});
-    } else if (decision.pack == TickDecision::Pack::Unfinished &&
+    } else if (decision.verdict == TickDecision::Verdict::Unfinished &&
                toldUnfinished_.insert(decision.id).second) {
         Report({WatchRecord::Kind::Unfinished, now, decision.id, 0, 0, {}});
     }
@@ -93,7 +93,7 @@ bool RunFollower::Tick(std::int64_t now) {
     return true;
 }
 
-void RunFollower::Look(std::int64_t now) {
+void RunFollower::PeekBetweenTicks(std::int64_t now) {
     if (!changes_.Changed()) return;
     // Only a tick would create a missing file.
     const std::filesystem::path path =

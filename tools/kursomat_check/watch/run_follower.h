@@ -21,7 +21,7 @@ namespace kursomat::check {
 class RunFollower {
 public:
     // Often enough to see a pack that stays in the file for 50 ms.
-    static constexpr std::int64_t kLookEveryMilliseconds = 10;
+    static constexpr std::int64_t kPeekEveryMilliseconds = 10;
 
     using RecordSink = std::function<void(const WatchRecord&)>;
 
@@ -49,7 +49,8 @@ private:
 
     // True when the run times out.
     bool Tick(std::int64_t now);
-    void Look(std::int64_t now);
+    // Between ticks: data.xml read only when the folder changed, to see the packs no tick takes.
+    void PeekBetweenTicks(std::int64_t now);
     void Saw(std::int32_t id, std::int64_t now);
     void NoteTrouble(Trouble trouble, std::int64_t now);
     std::optional<std::int32_t> IdRead(const PackFileReading& reading) const;

@@ -1,4 +1,4 @@
-#include "kursomat_check/settings_check.h"
+#include "kursomat_check/ini_check.h"
 
 #include "kursomat_check/text_output.h"
 #include "kursomat_check/unicode_signs.h"

@@ -20,11 +20,11 @@ struct NumberCase {
     double expected;
 };
 
-class NumericValueTest : public ::testing::TestWithParam<NumberCase> {};
+class LeadingNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
-TEST_P(NumericValueTest, ReadsTheLeadingNumber) {
+TEST_P(LeadingNumberTest, ReadsTheLeadingNumber) {
     const NumberCase& c = GetParam();
-    EXPECT_EQ(NumericValue(c.text), c.expected);
+    EXPECT_EQ(LeadingNumber(c.text), c.expected);
 }
 
 const NumberCase kLeadingNumber[] = {
@@ -104,22 +104,22 @@ const NumberCase kRadixForms[] = {
     {"HexFarBeyond32Bits", u"&HFFFFFFFFFF", 1099511627775.0},
 };
 
-TEST(NumericValueSignTest, MinusZeroKeepsItsSign) {
-    EXPECT_TRUE(std::signbit(NumericValue(u"-0")));
-    EXPECT_FALSE(std::signbit(NumericValue(u"+0")));
+TEST(LeadingNumberSignTest, MinusZeroKeepsItsSign) {
+    EXPECT_TRUE(std::signbit(LeadingNumber(u"-0")));
+    EXPECT_FALSE(std::signbit(LeadingNumber(u"+0")));
 }
 
-// RoundToInt32(NumericValue(text)), with nullopt for a value that does not fit in 32 bits.
+// RoundToInt32(LeadingNumber(text)), with nullopt for a value that does not fit in 32 bits.
 struct RoundedCase {
     const char* name;
     std::u16string text;
     std::optional<std::int32_t> expected;
 };
 
-class RoundedNumericValueTest : public ::testing::TestWithParam<RoundedCase> {};
+class RoundedLeadingNumberTest : public ::testing::TestWithParam<RoundedCase> {};
 
-TEST_P(RoundedNumericValueTest, RoundsTheLeadingNumber) {
-    EXPECT_EQ(RoundedNumericValue(GetParam().text), GetParam().expected);
+TEST_P(RoundedLeadingNumberTest, RoundsTheLeadingNumber) {
+    EXPECT_EQ(RoundedLeadingNumber(GetParam().text), GetParam().expected);
 }
 
 const RoundedCase kRoundedCases[] = {
@@ -141,13 +141,13 @@ const RoundedCase kRoundedCases[] = {
     {"ExponentBeyond32Bits", u"1E10", std::nullopt},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoundedNumericValueTest, ::testing::ValuesIn(kRoundedCases),
+INSTANTIATE_TEST_SUITE_P(Cases, RoundedLeadingNumberTest, ::testing::ValuesIn(kRoundedCases),
                          CaseName());
 
-INSTANTIATE_TEST_SUITE_P(LeadingNumber, NumericValueTest, ::testing::ValuesIn(kLeadingNumber),
+INSTANTIATE_TEST_SUITE_P(LeadingNumber, LeadingNumberTest, ::testing::ValuesIn(kLeadingNumber),
                          CaseName());
-INSTANTIATE_TEST_SUITE_P(Exponents, NumericValueTest, ::testing::ValuesIn(kExponents), CaseName());
-INSTANTIATE_TEST_SUITE_P(RadixForms, NumericValueTest, ::testing::ValuesIn(kRadixForms),
+INSTANTIATE_TEST_SUITE_P(Exponents, LeadingNumberTest, ::testing::ValuesIn(kExponents), CaseName());
+INSTANTIATE_TEST_SUITE_P(RadixForms, LeadingNumberTest, ::testing::ValuesIn(kRadixForms),
                          CaseName());
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "kursomat_check/pack/pack_report.h"
+#include "kursomat_check/pack/pack_check.h"
 
 #include <algorithm>
 
