@@ -31,31 +31,6 @@ constexpr std::string_view kXOpen = "x=\"";
 constexpr std::string_view kYOpen = "y=\"";
 constexpr std::string_view kTimeOpen = "time=\"";
 
-struct TypeName {
-    std::u16string_view name;
-    CommandCode code;
-};
-
-constexpr TypeName kTypes[] = {
-    {u"move", CommandCode::Move},
-    {u"click", CommandCode::Click},
-    {u"rightClick", CommandCode::RightClick},
-    {u"down", CommandCode::LeftDown},
-    {u"up", CommandCode::LeftUp},
-};
-
-char16_t FoldCase(char16_t c) {
-    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
-}
-
-bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldCase(a[i]) != FoldCase(b[i])) return false;
-    }
-    return true;
-}
-
 bool IsDigit(char byte) {
     return byte >= '0' && byte <= '9';
 }
@@ -89,6 +64,35 @@ bool SameWord(const char* a, const char* b) {
         return SameWord<std::uint16_t>(a, b) && SameWord<std::uint16_t>(a + last, b + last);
     }
     return count == 0 || *a == *b;
+}
+
+struct TypeName {
+    std::string_view name;
+    CommandCode code;
+};
+
+constexpr TypeName kTypes[] = {
+    {"move", CommandCode::Move},
+    {"click", CommandCode::Click},
+    {"rightClick", CommandCode::RightClick},
+    {"down", CommandCode::LeftDown},
+    {"up", CommandCode::LeftUp},
+};
+
+char FoldCase(char byte) {
+    return (byte >= 'A' && byte <= 'Z') ? static_cast<char>(byte + ('a' - 'A')) : byte;
+}
+
+// The command a type's bytes name, their case ignored; Unknown for any other name. The names are
+// ASCII and no byte but an ASCII one is an ASCII character, so the bytes are compared as they are.
+CommandCode CommandCodeOfType(std::string_view type) {
+    for (const TypeName& known : kTypes) {
+        if (type.size() != known.name.size()) continue;
+        // Writers mostly spell a type as the table does: one comparison settles that.
+        if (SameBytes(type.data(), known.name.data(), type.size())) return known.code;
+        if (std::ranges::equal(type, known.name, {}, FoldCase, FoldCase)) return known.code;
+    }
+    return CommandCode::Unknown;
 }
 
 // Where a value between two markers stands, as indexes into the bytes.
@@ -308,7 +312,7 @@ ParsedLine ByteReading::ParseLine(std::string_view line) {
                 type.open == kNotFound ? LineFault::NoCommandMarker : LineFault::NoClosingQuote};
     }
     CommandItem item;
-    item.code = CommandCodeOfType(Decode(type.value, line));
+    item.code = CommandCodeOfType(type.value);
     AttributeReader attributes(*this, line, type.close + 1);
     const bool isMove = item.code == CommandCode::Move;
     const bool fits =
@@ -368,13 +372,6 @@ bool PackLooksFinished(std::string_view bytes, const SingleByteCodePage& codePag
     PackIdSearch id(codePage);
     id.FoundIn(bytes);
     return ByteReading(codePage).Find(bytes, kPackEnd, id.End()) != kNotFound;
-}
-
-CommandCode CommandCodeOfType(std::u16string_view type) {
-    for (const TypeName& known : kTypes) {
-        if (EqualIgnoringCase(type, known.name)) return known.code;
-    }
-    return CommandCode::Unknown;
 }
 
 ParsedLine ParseCommandLine(std::string_view line, const SingleByteCodePage& codePage) {

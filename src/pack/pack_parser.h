@@ -67,9 +67,6 @@ std::optional<std::int32_t> ReadPackId(std::string_view bytes, const SingleByteC
 // (anywhere, in bytes without the id's marker).
 bool PackLooksFinished(std::string_view bytes, const SingleByteCodePage& codePage);
 
-// The command a type name names, its case ignored; Unknown for any other name.
-CommandCode CommandCodeOfType(std::u16string_view type);
-
 ParsedLine ParseCommandLine(std::string_view line, const SingleByteCodePage& codePage);
 
 // The command of every line that gives one, in order. Lines end at CR LF.

@@ -13,6 +13,35 @@ constexpr std::u16string_view kQuote = u"\"";
 constexpr std::u16string_view kLineBreak = u"\r\n";
 constexpr std::size_t kNotFound = std::u16string_view::npos;
 
+struct TypeName {
+    std::u16string_view name;
+    CommandCode code;
+};
+
+constexpr TypeName kTypes[] = {
+    {u"move", CommandCode::Move},
+    {u"click", CommandCode::Click},
+    {u"rightClick", CommandCode::RightClick},
+    {u"down", CommandCode::LeftDown},
+    {u"up", CommandCode::LeftUp},
+};
+
+// The type's name with A to Z as a to z.
+std::u16string Folded(std::u16string_view name) {
+    std::u16string folded(name);
+    for (char16_t& c : folded) {
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    }
+    return folded;
+}
+
+CommandCode CommandCodeOfType(std::u16string_view type) {
+    for (const TypeName& known : kTypes) {
+        if (Folded(type) == Folded(known.name)) return known.code;
+    }
+    return CommandCode::Unknown;
+}
+
 }  // namespace
 
 std::u16string DecodePackBytes(std::string_view bytes, const SingleByteCodePage& codePage) {
