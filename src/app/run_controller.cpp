@@ -12,8 +12,8 @@ namespace kursomat {
 RunController::RunController(const RunControllerPlatform& platform)
     : platform_(platform),
       watch_(platform.codePage),
-      trayMenu_{std::u16string(texts::kMenuStart), std::u16string(texts::kMenuSeparator),
-                std::u16string(texts::kMenuClose)},
+      trayMenu_{MenuEntry::Choice(texts::kMenuStart), MenuEntry::Separator(),
+                MenuEntry::Choice(texts::kMenuClose)},
       trayIcon_(platform.trayShell),
       countdown_(platform.countdownWindow, platform.countdownTimer),
       hotKey_(platform.keyboardHook),
@@ -21,7 +21,7 @@ RunController::RunController(const RunControllerPlatform& platform)
       waits_(platform.secondsClock, platform.pump) {}
 
 void RunController::OnMenuItem(MenuItem item) {
-    if (unloaded_) return;
+    if (shutDown_) return;
     switch (item) {
         case MenuItem::StartStop:
             if (state_.isRunning) {
@@ -80,19 +80,19 @@ void RunController::StopForRefusedTimer() {
 
 void RunController::Close() {
     if (state_.isRunning) Stop();
-    Unload();
+    Shutdown();
     platform_.pump.PumpMessages();
 }
 
-void RunController::Unload() {
-    if (unloaded_) return;
-    unloaded_ = true;
+void RunController::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
     platform_.iconRetryTimer.SetInterval(0);
     if (iconWanted_) trayIcon_.Delete();
     iconWanted_ = false;
     iconShown_ = false;
     hotKey_.Remove();
-    platform_.window.Unload();
+    platform_.window.Destroy();
 }
 
 void RunController::ShowError(std::u16string_view text) {
@@ -103,7 +103,7 @@ void RunController::ShowLook(const Look& look) {
     trayIcon_.tip = look.tip;
     trayIcon_.picture = look.icon;
     ShowIcon();
-    trayMenu_[IndexOf(MenuItem::StartStop)] = look.caption;
+    trayMenu_[IndexOf(MenuItem::StartStop)].caption = look.caption;
 }
 
 void RunController::ShowIcon() {
@@ -119,7 +119,7 @@ void RunController::SetIconShown(bool shown) {
 }
 
 void RunController::OnTrayNotification(std::uint32_t mouseMessage) {
-    if (unloaded_) return;
+    if (shutDown_) return;
     switch (TrayActionFor(mouseMessage)) {
         case TrayAction::StartOrStop:
             OnMenuItem(MenuItem::StartStop);
@@ -133,7 +133,7 @@ void RunController::OnTrayNotification(std::uint32_t mouseMessage) {
 }
 
 void RunController::OpenTrayMenu() {
-    const std::u16string captionShown = trayMenu_[IndexOf(MenuItem::StartStop)];
+    const std::u16string captionShown = trayMenu_[IndexOf(MenuItem::StartStop)].caption;
     const std::optional<int> chosen =
         trayIcon_.ShowMenu(platform_.menuHost, trayMenu_, kMenuRightButton,
                            static_cast<int>(IndexOf(MenuItem::StartStop)));
@@ -152,7 +152,7 @@ void RunController::ChooseStartStop(std::u16string_view captionShown) {
 }
 
 void RunController::StopRequested(std::uint64_t run) {
-    if (!unloaded_ && state_.isRunning && run == currentRun_) Stop();
+    if (!shutDown_ && state_.isRunning && run == currentRun_) Stop();
 }
 
 void RunController::TaskbarCreated() {

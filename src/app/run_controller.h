@@ -65,9 +65,10 @@ class RunController {
 public:
     explicit RunController(const RunControllerPlatform& platform);
 
-    // Start-up; false when the program is to end (the main window was unloaded).
-    bool Load();
-    // Nothing once the main window is unloaded.
+    // Start-up: single instance, the folder's check, the icon's first add; false when the program
+    // is to end (the main window was destroyed).
+    bool StartUp();
+    // Nothing once the controller has shut down.
     void OnMenuItem(MenuItem item);
     void OnRepeatTimer();
     void OnCountdownTimer() { countdown_.OnTimer(); }
@@ -82,12 +83,12 @@ public:
     void RetryTrayIcon();
     // Removes the tray icon and the hot key and destroys the main window; only the first call
     // acts.
-    void Unload();
+    void Shutdown();
 
     const RunState& State() const { return state_; }
     const PackWatch& Watch() const { return watch_; }
     bool TrayIconShown() const { return iconShown_; }
-    const MenuCaptions& TrayMenu() const { return trayMenu_; }
+    const MenuEntries& TrayMenu() const { return trayMenu_; }
     const TrayIcon& Tray() const { return trayIcon_; }
     const Countdown& StartCountdown() const { return countdown_; }
 
@@ -128,7 +129,7 @@ private:
     RunControllerPlatform platform_;
     RunState state_;
     PackWatch watch_;
-    MenuCaptions trayMenu_;
+    MenuEntries trayMenu_;
     TrayIcon trayIcon_;
     Countdown countdown_;
     StopHotKey hotKey_;
@@ -138,11 +139,11 @@ private:
     std::uint64_t currentRun_ = 0;
     // The run whose tick is in progress, innermost first; ticks of one run never overlap.
     std::optional<std::uint64_t> runWithTickOpen_;
-    // From a successful start-up until the main window is unloaded.
+    // From a successful start-up until the controller shuts down.
     bool iconWanted_ = false;
     // Once the shell took an add or a modify of the icon.
     bool iconShown_ = false;
-    bool unloaded_ = false;
+    bool shutDown_ = false;
 };
 
 }  // namespace kursomat

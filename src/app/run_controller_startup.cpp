@@ -4,9 +4,9 @@
 
 namespace kursomat {
 
-bool RunController::Load() {
+bool RunController::StartUp() {
     if (platform_.singleInstance.AnotherCopyRunning()) {
-        Unload();
+        Shutdown();
         return false;
     }
     trayIcon_.owner = platform_.window.Handle();
@@ -28,7 +28,7 @@ bool RunController::Load() {
 
 bool RunController::EndStartUp(std::u16string_view message) {
     ShowError(message);
-    Unload();
+    Shutdown();
     return false;
 }
 

@@ -14,7 +14,7 @@ public:
     RunPlayback(const RunController& controller, std::uint64_t run)
         : controller_(controller), run_(run) {}
 
-    bool IsOn() const override { return !controller_.unloaded_ && controller_.RunIsOn(run_); }
+    bool IsOn() const override { return !controller_.shutDown_ && controller_.RunIsOn(run_); }
 
 private:
     const RunController& controller_;
@@ -46,7 +46,7 @@ void RunController::OnRepeatTimer() {
     // A tick that fires inside another tick of the same run (in a playback's wait or the timeout
     // message) would play a pack twice or show the message twice. A tick of an earlier run, still
     // open under its timeout message, holds back nothing of the run that is on now.
-    if (unloaded_ || runWithTickOpen_ == currentRun_) return;
+    if (shutDown_ || runWithTickOpen_ == currentRun_) return;
     Tick();
 }
 

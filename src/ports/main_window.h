@@ -11,7 +11,7 @@ public:
     virtual WindowHandle Handle() const = 0;
     virtual void Hide() = 0;
     // Destroys the window; the program ends when no window is left.
-    virtual void Unload() = 0;
+    virtual void Destroy() = 0;
 };
 
 }  // namespace kursomat

@@ -60,7 +60,7 @@ int RunProgram(HINSTANCE instance) {
         repeatTimer, menuHost, trayShell, countdown, countdownTimer, keyboardHook, iconRetryTimer,
         pictures.stoppedIcon(), pictures.runningIcon()});
     events.Attach(&controller);
-    const int exitCode = controller.Load() ? RunMessageLoop() : 0;
+    const int exitCode = controller.StartUp() ? RunMessageLoop() : 0;
     events.Attach(nullptr);
     // However the loop ended, the hook's thread ends before the hot key it calls, which goes with
     // the controller.

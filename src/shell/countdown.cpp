@@ -1,9 +1,8 @@
 #include "shell/countdown.h"
 
-#include <array>
-#include <charconv>
+#include <cstdint>
+#include <string>
 
-#include "text/text_rules.h"
 #include "text/user_texts.h"
 
 namespace kursomat {
@@ -11,20 +10,19 @@ namespace {
 
 constexpr std::uint32_t kTickMilliseconds = 1000;
 
-// The number's shortest decimal digits: "4", not "4.0" or " 4".
-std::u16string DigitsOf(double value) {
-    std::array<char, 32> buffer{};
-    const std::to_chars_result result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::u16string(buffer.data(), result.ptr);
+// What the window shows of the count: its decimal digits alone, "4".
+std::u16string DigitsOf(int count) {
+    const std::string digits = std::to_string(count);
+    return std::u16string(digits.begin(), digits.end());
 }
 
 }  // namespace
 
 bool Countdown::Show() {
     if (open_) return true;
-    count_ = std::u16string(texts::kCountdownFirst);
-    window_.Create({texts::kCountdownTitle, texts::kCountdownLead, texts::kCountdownUnit}, count_);
+    count_ = kCountdownSeconds;
+    window_.Create({texts::kCountdownTitle, texts::kCountdownLead, texts::kCountdownUnit},
+                   DigitsOf(count_));
     open_ = true;
     window_.MakeTopmost();
     if (!timer_.SetInterval(kTickMilliseconds)) {
@@ -38,9 +36,9 @@ bool Countdown::Show() {
 void Countdown::OnTimer() {
     // A tick already queued when the window closed must not count on.
     if (!open_) return;
-    count_ = DigitsOf(LeadingNumber(count_) - 1.0);
-    window_.SetCount(count_);
-    if (LeadingNumber(count_) == 0.0) Close();
+    --count_;
+    window_.SetCount(DigitsOf(count_));
+    if (count_ == 0) Close();
 }
 
 void Countdown::Close() {

@@ -1,13 +1,13 @@
 #pragma once
 // The five-second countdown before every start. The count it shows is its only state.
 
-#include <string>
-#include <string_view>
-
 #include "ports/countdown_window.h"
 #include "ports/periodic_timer.h"
 
 namespace kursomat {
+
+// The count the window opens with, in seconds.
+inline constexpr int kCountdownSeconds = 5;
 
 class Countdown {
 public:
@@ -22,13 +22,13 @@ public:
     void OnTimer();
 
     bool IsOpen() const { return open_; }
-    const std::u16string& Count() const { return count_; }
+    int Count() const { return count_; }
 
 private:
     CountdownWindow& window_;
     PeriodicTimer& timer_;
     bool open_ = false;
-    std::u16string count_;
+    int count_ = 0;
 };
 
 }  // namespace kursomat

@@ -33,7 +33,7 @@ bool TrayIcon::Delete() {
     return shell_.NotifyIcon(NotifyMessage::Delete, record_);
 }
 
-std::optional<int> TrayIcon::ShowMenu(PopupMenuHost& host, const MenuCaptions& items,
+std::optional<int> TrayIcon::ShowMenu(PopupMenuHost& host, const MenuEntries& items,
                                       std::uint32_t flags, int defaultItem) {
     // Neither failure is worth telling the user: without the first the menu may not close on a
     // click elsewhere, without the second it may need a second click to close.

@@ -31,7 +31,7 @@ public:
     bool Delete();
     // Brings the owner forward, shows the menu at the pointer until it closes, then posts an empty
     // message to the owner. Returns the chosen item.
-    std::optional<int> ShowMenu(PopupMenuHost& host, const MenuCaptions& items, std::uint32_t flags,
+    std::optional<int> ShowMenu(PopupMenuHost& host, const MenuEntries& items, std::uint32_t flags,
                                 int defaultItem);
 
     const IconRecord& Record() const { return record_; }

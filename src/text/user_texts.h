@@ -22,11 +22,9 @@ inline constexpr std::u16string_view kTipRunning = u"Курсомат (Рабо�
 inline constexpr std::u16string_view kMenuStart = u"Старт";
 inline constexpr std::u16string_view kMenuStop = u"Стоп";
 inline constexpr std::u16string_view kMenuClose = u"Закрыть";
-inline constexpr std::u16string_view kMenuSeparator = u"-";
 
 inline constexpr std::u16string_view kCountdownTitle = u"Сейчас начнется симуляция мыши...";
 inline constexpr std::u16string_view kCountdownLead = u"До начала осталось:";
-inline constexpr std::u16string_view kCountdownFirst = u"5";
 inline constexpr std::u16string_view kCountdownUnit = u"с";
 
 }  // namespace kursomat::texts

@@ -38,7 +38,7 @@ void HiddenMainWindow::Hide() {
     ShowWindow(window_, SW_HIDE);
 }
 
-void HiddenMainWindow::Unload() {
+void HiddenMainWindow::Destroy() {
     if (window_ != nullptr) DestroyWindow(window_);
 }
 

@@ -20,7 +20,7 @@ public:
     WindowHandle Handle() const override;
     void Hide() override;
     // Destroying the window ends the program's message loop.
-    void Unload() override;
+    void Destroy() override;
 
     LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -6,21 +6,20 @@
 namespace kursomat::win32 {
 namespace {
 
-constexpr std::u16string_view kSeparatorCaption = u"-";
-
 // Command ids are item indexes plus one: TrackPopupMenu returns 0 when nothing was chosen.
 UINT_PTR CommandOf(std::size_t index) {
     return index + 1;
 }
 
-UniqueMenu BuildMenu(const MenuCaptions& items) {
+UniqueMenu BuildMenu(const MenuEntries& items) {
     UniqueMenu menu(CreatePopupMenu());
     if (!menu) return menu;
     for (std::size_t index = 0; index < items.size(); ++index) {
-        if (items[index] == kSeparatorCaption) {
+        if (items[index].kind == MenuEntry::Kind::Separator) {
             AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
         } else {
-            AppendMenuW(menu.get(), MF_STRING, CommandOf(index), WideText(items[index]).c_str());
+            AppendMenuW(menu.get(), MF_STRING, CommandOf(index),
+                        WideText(items[index].caption).c_str());
         }
     }
     return menu;
@@ -34,7 +33,7 @@ POINT PointerPosition() {
 
 }  // namespace
 
-std::optional<int> WindowPopupMenu::PopupMenu(const MenuCaptions& items, std::uint32_t flags,
+std::optional<int> WindowPopupMenu::PopupMenu(const MenuEntries& items, std::uint32_t flags,
                                               std::optional<Point> at,
                                               std::optional<int> defaultItem) {
     const UniqueMenu menu = BuildMenu(items);

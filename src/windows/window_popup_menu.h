@@ -12,7 +12,7 @@ class WindowPopupMenu final : public PopupMenuHost {
 public:
     explicit WindowPopupMenu(HWND owner) : owner_(owner) {}
 
-    std::optional<int> PopupMenu(const MenuCaptions& items, std::uint32_t flags,
+    std::optional<int> PopupMenu(const MenuEntries& items, std::uint32_t flags,
                                  std::optional<Point> at, std::optional<int> defaultItem) override;
 
 private:

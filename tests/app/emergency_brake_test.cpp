@@ -56,7 +56,7 @@ private:
 // The run's thread is busy playing and has not handled the stop request yet: the flag alone
 // ends the play after the click in progress.
 TEST_F(EmergencyBrakeTest, AltXEndsAPauselessPlayAfterTheCommandInProgress) {
-    LoadWith(kOneSecondAndTen);
+    StartUpWith(kOneSecondAndTen);
     WritePack(ClicksPack("7", 1000));
     std::ptrdiff_t handledDuringPlay = -1;
     AtEvent(9, [&] {
@@ -77,7 +77,7 @@ TEST_F(EmergencyBrakeTest, AltXEndsAPauselessPlayAfterTheCommandInProgress) {
 
 // Alt+X typed while the tick read and parsed the pack: nothing of it is played.
 TEST_F(EmergencyBrakeTest, AltXBeforeThePlayBeginsPlaysNothing) {
-    LoadWith(kOneSecondAndTen);
+    StartUpWith(kOneSecondAndTen);
     WritePack(ClicksPack("7", 3));
     files.whileReadingWhole = [this] { keyboardHook.PressAltX(); };
 
@@ -87,7 +87,7 @@ TEST_F(EmergencyBrakeTest, AltXBeforeThePlayBeginsPlaysNothing) {
 }
 
 TEST_F(EmergencyBrakeTest, ALateStopRequestOfAnEarlierRunLeavesTheNewRunAlone) {
-    LoadWith(kOneSecondAndTen);
+    StartUpWith(kOneSecondAndTen);
     WritePack(ClicksPack("7", 0));
     controller.OnMenuItem(MenuItem::StartStop);
     keyboardHook.PressAltX();  // its request is still on its way
@@ -105,7 +105,7 @@ TEST_F(EmergencyBrakeTest, ALateStopRequestOfAnEarlierRunLeavesTheNewRunAlone) {
 // ---- the tray between commands -----------------------------------------------------------------
 
 TEST_F(EmergencyBrakeTest, DoubleClickBetweenPauselessCommandsStopsThePlay) {
-    LoadWith(kOneSecondAndTen);
+    StartUpWith(kOneSecondAndTen);
     WritePack(ClicksPack("7", 1000));
     pump.AtPump(pump.pumps + 2, [this] { DoubleClick(); });
 
@@ -116,7 +116,7 @@ TEST_F(EmergencyBrakeTest, DoubleClickBetweenPauselessCommandsStopsThePlay) {
 }
 
 TEST_F(EmergencyBrakeTest, StopAndStartBetweenPauselessCommandsHandTheDesktopToTheNewRun) {
-    LoadWith(kOneSecondAndTen);
+    StartUpWith(kOneSecondAndTen);
     WritePack(ClicksPack("7", 20));
     std::ptrdiff_t clicksBeforeNewRun = 0;
     std::ptrdiff_t clicksAfterNewRun = 0;
@@ -137,14 +137,14 @@ TEST_F(EmergencyBrakeTest, StopAndStartBetweenPauselessCommandsHandTheDesktopToT
 }
 
 TEST_F(EmergencyBrakeTest, CloseBetweenPauselessCommandsEndsThePlay) {
-    LoadWith(kOneSecondAndTen);
+    StartUpWith(kOneSecondAndTen);
     WritePack(ClicksPack("7", 1000));
     pump.AtPump(pump.pumps + 1, [this] { controller.OnMenuItem(MenuItem::Close); });
 
     controller.OnMenuItem(MenuItem::StartStop);
 
     EXPECT_EQ(Clicks(), 6);
-    EXPECT_EQ(journal.back(), "window unload");
+    EXPECT_EQ(journal.back(), "window destroy");
     EXPECT_FALSE(keyboardHook.Installed());
 }
 

@@ -24,7 +24,7 @@ struct RunEnd {
 class HeldButtonTest : public ::testing::TestWithParam<RunEnd>, public RunControllerHarness {};
 
 TEST_P(HeldButtonTest, EndOfRunReleasesTheLeftButtonAPackPressed) {
-    LoadWith("1\r\n10\r\n");
+    StartUpWith("1\r\n10\r\n");
     WritePack(Pack("7", {R"(<command type="down"/>)"}));
     controller.OnMenuItem(MenuItem::StartStop);
     ASSERT_THAT(pointer.events, ElementsAre(kLeftDown));
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 class DragTest : public ::testing::Test, public RunControllerHarness {};
 
 TEST_F(DragTest, DragAcrossTwoPacksOfOneRunKeepsTheButtonDown) {
-    LoadWith("1\r\n10\r\n");
+    StartUpWith("1\r\n10\r\n");
     WritePack(Pack(
         "7", {R"(<command type="down"/>)", R"(<command type="move" x="10" y="10" time="0"/>)"}));
     controller.OnMenuItem(MenuItem::StartStop);

@@ -28,7 +28,7 @@ std::ptrdiff_t CountOf(const Journal& journal, const std::string& entry) {
 class NestedCallsTest : public ::testing::Test, public RunControllerHarness {};
 
 TEST_F(NestedCallsTest, TimerTickDuringPlaybackReturnsAtOnce) {
-    LoadWith(kOneSecondAndTen);
+    StartUpWith(kOneSecondAndTen);
     WritePack(Pack("7", {R"(<command type="click" time="500"/>)"}));
     std::ptrdiff_t readsDuringNestedTick = -1;
     pump.AtTime(kPlaybackStart + 0.1, [&] {
@@ -51,7 +51,7 @@ TEST_F(NestedCallsTest, TimerTickDuringPlaybackReturnsAtOnce) {
 }
 
 TEST_F(NestedCallsTest, StopAndStartInsidePlaybackWaitHandTheDesktopToTheNewRun) {
-    LoadWith(kOneSecondAndTen);
+    StartUpWith(kOneSecondAndTen);
     WritePack(Pack("7", {R"(<command type="move" x="100" y="0" time="1000"/>)",
                          R"(<command type="click"/>)"}));
     std::size_t eventsBeforeNewRun = 0;
@@ -92,7 +92,7 @@ class TimeoutMessageTest : public ::testing::TestWithParam<TimeoutCase>,
                            public RunControllerHarness {};
 
 TEST_P(TimeoutMessageTest, ShowsOnceAndStopsOnlyTheRunStillOn) {
-    LoadWith(kOneSecondAndTen);
+    StartUpWith(kOneSecondAndTen);
     WritePack(Pack("7"));
     controller.OnMenuItem(MenuItem::StartStop);
     clock.now += 11;
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The old run's tick is still open under its message, yet the new run's ticks go on.
 TEST_F(NestedCallsTest, NewRunTicksWhileTheOldRunsTimeoutMessageIsOpen) {
-    LoadWith(kOneSecondAndTen);
+    StartUpWith(kOneSecondAndTen);
     WritePack(Pack("7"));
     controller.OnMenuItem(MenuItem::StartStop);
     clock.now += 11;
@@ -158,7 +158,7 @@ class CloseDuringPlaybackTest : public ::testing::TestWithParam<CloseCase>,
                                 public RunControllerHarness {};
 
 TEST_P(CloseDuringPlaybackTest, EndsThePlaybackAtOnce) {
-    LoadWith(kOneSecondAndTen);
+    StartUpWith(kOneSecondAndTen);
     WritePack(Pack("7", {GetParam().command, R"(<command type="click"/>)"}));
     std::size_t eventsAtClose = 0;
     pump.AtTime(kPlaybackStart + 0.1, [&] {
@@ -173,7 +173,7 @@ TEST_P(CloseDuringPlaybackTest, EndsThePlaybackAtOnce) {
     EXPECT_EQ(afterClose, GetParam().afterClose);
     // The wait did not run on to the command's end.
     EXPECT_LT(clock.now, kPlaybackStart + 0.2);
-    EXPECT_EQ(journal.back(), "window unload");
+    EXPECT_EQ(journal.back(), "window destroy");
     EXPECT_EQ(repeatTimer.Interval(), 0u);
     EXPECT_EQ(CountOf(journal, "hook removed"), 1);
     // No hook outlives the main window.

@@ -31,6 +31,10 @@ std::string Pack(std::string_view id, std::initializer_list<std::string_view> li
     return text + "</pack>\r\n";
 }
 
+MenuEntries TrayMenuShowing(std::u16string_view first) {
+    return {MenuEntry::Choice(first), MenuEntry::Separator(), MenuEntry::Choice(u"Закрыть")};
+}
+
 RunControllerHarness::RunControllerHarness()
     : controller(RunControllerPlatform{
           .window = window,
@@ -61,10 +65,10 @@ RunControllerHarness::RunControllerHarness()
     };
 }
 
-void RunControllerHarness::LoadWith(std::string_view settings) {
+void RunControllerHarness::StartUpWith(std::string_view settings) {
     files.Put(kSettingsFileName, std::string(settings));
     if (!files.Has(kPackFileName)) WritePack(Pack("0"));
-    ASSERT_TRUE(controller.Load());
+    ASSERT_TRUE(controller.StartUp());
     journal.clear();
 }
 
@@ -88,7 +92,7 @@ void RunControllerHarness::TypeAltX() {
 
 std::string RunControllerHarness::StateLine() const {
     const bool running = controller.State().isRunning;
-    const std::u16string& caption = controller.TrayMenu().at(IndexOf(MenuItem::StartStop));
+    const std::u16string& caption = controller.TrayMenu().at(IndexOf(MenuItem::StartStop)).caption;
     const std::string captionName = caption == texts::kMenuStop    ? "Stop"
                                     : caption == texts::kMenuStart ? "Start"
                                                                    : "other";

@@ -26,6 +26,9 @@ namespace kursomat::test {
 // data.xml with this pack id text and these command lines, CR LF after each line.
 std::string Pack(std::string_view id, std::initializer_list<std::string_view> lines = {});
 
+// The tray menu as the user sees it, `first` the caption of its first item.
+MenuEntries TrayMenuShowing(std::u16string_view first);
+
 class RunControllerHarness {
 public:
     static constexpr IconHandle kStoppedIcon = 0x100;
@@ -34,7 +37,7 @@ public:
     RunControllerHarness();
 
     // Start-up with INI.txt holding `settings` and data.xml present; the journal is then cleared.
-    void LoadWith(std::string_view settings);
+    void StartUpWith(std::string_view settings);
     void WritePack(std::string bytes) { files.Put(kPackFileName, std::move(bytes)); }
     // A left double-click on the tray icon.
     void DoubleClick();
@@ -51,8 +54,8 @@ public:
     FakeFiles files{journal};
     FakeMessageBoxes messageBoxes{journal};
     FakeClock clock;
-    ScriptedPump pump{clock};
-    RecordingPointer pointer;
+    FakePump pump{clock};
+    FakePointer pointer;
     FakeTimer repeatTimer{journal, "timer"};
     FakePopupMenu menuHost{journal};
     FakeTrayShell trayShell{journal};

@@ -35,7 +35,7 @@ class TransitionTest : public ::testing::TestWithParam<TransitionCase>,
 
 TEST_P(TransitionTest, RunsItsStepsInOrder) {
     const TransitionCase& c = GetParam();
-    LoadWith(kHalfSecondAndTen);
+    StartUpWith(kHalfSecondAndTen);
     WritePack(Pack("7"));
     if (c.runningBefore) controller.OnMenuItem(MenuItem::StartStop);
     journal.clear();
@@ -44,7 +44,7 @@ TEST_P(TransitionTest, RunsItsStepsInOrder) {
 
     EXPECT_THAT(journal, ElementsAreArray(c.journal));
     EXPECT_EQ(controller.State().isRunning, c.runningAfter);
-    EXPECT_EQ(controller.TrayMenu()[IndexOf(MenuItem::StartStop)],
+    EXPECT_EQ(controller.TrayMenu()[IndexOf(MenuItem::StartStop)].caption,
               c.runningAfter ? texts::kMenuStop : texts::kMenuStart);
     EXPECT_EQ(repeatTimer.Interval(), c.runningAfter ? 500u : 0u);
     if (!c.runningAfter) {
@@ -116,11 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
         TransitionCase{"CloseWhileStopped",
                        false,
                        [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::Close); },
-                       {"tray delete", "window unload"},
+                       {"tray delete", "window destroy"},
                        false},
         TransitionCase{"CloseWhileRunning", true,
                        [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::Close); },
-                       Joined({kStopSteps, {"tray delete", "window unload"}}), false},
+                       Joined({kStopSteps, {"tray delete", "window destroy"}}), false},
         TransitionCase{"CloseDuringCountdown",
                        false,
                        [](RunControllerHarness& h) {
@@ -131,14 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        {"hook set", "tray add running", "tray modify running", "countdown shown",
                         "tray add stopped", "tray modify stopped", "timer 0", "countdown closed",
-                        "hook removed", "tray delete", "window unload"},
+                        "hook removed", "tray delete", "window destroy"},
                        false}),
     CaseName());
 
 class RunControllerTest : public ::testing::Test, public RunControllerHarness {};
 
 TEST_F(RunControllerTest, CountdownFindsTheRunOnAndTheFirstTickPlaysRightAfterIt) {
-    LoadWith(kHalfSecondAndTen);
+    StartUpWith(kHalfSecondAndTen);
     WritePack(Pack("7", {R"(<command type="move" x="3" y="4" time="0"/>)"}));
     std::string stateDuringCountdown;
     countdownWindow.whileShown = [&] {
@@ -157,24 +157,24 @@ TEST_F(RunControllerTest, CountdownFindsTheRunOnAndTheFirstTickPlaysRightAfterIt
 }
 
 TEST_F(RunControllerTest, CaptionReadsStopDuringCountdownAndPlayback) {
-    LoadWith(kHalfSecondAndTen);
+    StartUpWith(kHalfSecondAndTen);
     WritePack(Pack("7", {R"(<command type="click" time="100"/>)"}));
     std::vector<std::u16string> seen;
     countdownWindow.whileShown = [&] {
-        seen.push_back(controller.TrayMenu()[IndexOf(MenuItem::StartStop)]);
+        seen.push_back(controller.TrayMenu()[IndexOf(MenuItem::StartStop)].caption);
     };
     pump.AtPump(pump.pumps + 1,
-                [&] { seen.push_back(controller.TrayMenu()[IndexOf(MenuItem::StartStop)]); });
+                [&] { seen.push_back(controller.TrayMenu()[IndexOf(MenuItem::StartStop)].caption); });
 
     controller.OnMenuItem(MenuItem::StartStop);
     controller.OnMenuItem(MenuItem::StartStop);
 
     EXPECT_THAT(seen, ElementsAre(texts::kMenuStop, texts::kMenuStop));
-    EXPECT_THAT(controller.TrayMenu(), ElementsAre(u"Старт", u"-", u"Закрыть"));
+    EXPECT_EQ(controller.TrayMenu(), TrayMenuShowing(u"Старт"));
 }
 
 TEST_F(RunControllerTest, StartAgainAfterStopPlaysTheSamePackAgain) {
-    LoadWith(kHalfSecondAndTen);
+    StartUpWith(kHalfSecondAndTen);
     WritePack(Pack("7", {R"(<command type="move" x="3" y="4" time="0"/>)"}));
 
     controller.OnMenuItem(MenuItem::StartStop);
@@ -185,7 +185,7 @@ TEST_F(RunControllerTest, StartAgainAfterStopPlaysTheSamePackAgain) {
 }
 
 TEST_F(RunControllerTest, RunStartedAgainOnASilentWriterWaitsTheFullWaitTime) {
-    LoadWith(kHalfSecondAndTen);
+    StartUpWith(kHalfSecondAndTen);
     WritePack(Pack("7"));
     controller.OnMenuItem(MenuItem::StartStop);
     controller.OnMenuItem(MenuItem::StartStop);
@@ -206,7 +206,7 @@ TEST_F(RunControllerTest, RunStartedAgainOnASilentWriterWaitsTheFullWaitTime) {
 }
 
 TEST_F(RunControllerTest, FirstRunOfTheProgramCannotTimeOutBeforeItsFirstPack) {
-    LoadWith(kHalfSecondAndTen);
+    StartUpWith(kHalfSecondAndTen);
     WritePack(Pack("0"));
     controller.OnMenuItem(MenuItem::StartStop);
     controller.OnMenuItem(MenuItem::StartStop);
@@ -248,7 +248,7 @@ class TickTest : public ::testing::TestWithParam<TickCase>, public RunController
 
 TEST_P(TickTest, PlaysEachNewPackOnceAndTimesOut) {
     const TickCase& c = GetParam();
-    LoadWith("1\r\n" + std::to_string(c.waitSeconds) + "\r\n");
+    StartUpWith("1\r\n" + std::to_string(c.waitSeconds) + "\r\n");
 
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
         SCOPED_TRACE("tick " + std::to_string(i + 1));
@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST_F(RunControllerTest, PackWrittenInTwoPiecesPlaysWholeAndOnce) {
-    LoadWith(kHalfSecondAndTen);
+    StartUpWith(kHalfSecondAndTen);
     const std::string whole = Pack("7", {R"(<command type="move" x="1" y="10" time="0"/>)",
                                          R"(<command type="move" x="2" y="20" time="0"/>)"});
     // Cut inside the second move's y value: read as it stands, it would move to 2,2.
@@ -356,7 +356,7 @@ TEST_F(RunControllerTest, PackWrittenInTwoPiecesPlaysWholeAndOnce) {
 }
 
 TEST_F(RunControllerTest, FileTooLargeForMemoryIsATickWithoutNewPack) {
-    LoadWith(kHalfSecondAndTen);
+    StartUpWith(kHalfSecondAndTen);
     WritePack(MovePack(7));
     controller.OnMenuItem(MenuItem::StartStop);
     WritePack(MovePack(8));
@@ -383,7 +383,7 @@ struct PeriodCase {
 class PeriodTest : public ::testing::TestWithParam<PeriodCase>, public RunControllerHarness {};
 
 TEST_P(PeriodTest, StartArmsTheTimerWithTheRoundedPeriod) {
-    LoadWith(std::string(GetParam().repeatSeconds) + "\r\n10\r\n");
+    StartUpWith(std::string(GetParam().repeatSeconds) + "\r\n10\r\n");
     WritePack(Pack("7"));
 
     controller.OnMenuItem(MenuItem::StartStop);
@@ -411,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST_F(RunControllerTest, TinyPeriodKeepsCheckingAndTimesOut) {
-    LoadWith("0.0001\r\n10\r\n");
+    StartUpWith("0.0001\r\n10\r\n");
     WritePack(MovePack(7));
     controller.OnMenuItem(MenuItem::StartStop);
     ASSERT_EQ(repeatTimer.Interval(), 10u);
@@ -429,7 +429,7 @@ TEST_F(RunControllerTest, TinyPeriodKeepsCheckingAndTimesOut) {
 // A negative period leaves the timer disarmed: the run's one tick takes the text as it reads it,
 // finished or not.
 TEST_F(RunControllerTest, NegativePeriodsOnlyTickTakesAnUnfinishedText) {
-    LoadWith("-1\r\n10\r\n");
+    StartUpWith("-1\r\n10\r\n");
     WritePack("<pack id=\"7\">\r\n<command type=\"move\" x=\"7\" y=\"0\" time=\"0\"/>\r\n");
 
     controller.OnMenuItem(MenuItem::StartStop);

@@ -43,7 +43,7 @@ TEST_P(StartUpTest, ReportsOrShowsTheIcon) {
     PutFile(files, kSettingsFileName, c.settingsFile, c.settings);
     PutFile(files, kPackFileName, c.packFile, Pack("1"));
 
-    const bool accepted = controller.Load();
+    const bool accepted = controller.StartUp();
 
     EXPECT_EQ(accepted, !c.message.has_value());
     std::vector<std::u16string> expectedMessages;
@@ -59,16 +59,16 @@ TEST_P(StartUpTest, ReportsOrShowsTheIcon) {
     EXPECT_EQ(controller.Tray().tip, texts::kTipStopped);
     const auto trayCalls = std::count_if(
         journal.begin(), journal.end(), [](const std::string& e) { return e.starts_with("tray"); });
-    const auto unloads = std::count(journal.begin(), journal.end(), "window unload");
+    const auto destructions = std::count(journal.begin(), journal.end(), "window destroy");
     if (accepted) {
         // The icon comes last, after every check.
         EXPECT_EQ(trayCalls, 1);
         EXPECT_EQ(journal.back(), "tray add stopped");
-        EXPECT_EQ(unloads, 0);
+        EXPECT_EQ(destructions, 0);
     } else {
         EXPECT_EQ(trayCalls, 0);
-        EXPECT_EQ(unloads, 1);
-        EXPECT_EQ(journal.back(), "window unload");
+        EXPECT_EQ(destructions, 1);
+        EXPECT_EQ(journal.back(), "window destroy");
     }
 }
 
@@ -117,10 +117,10 @@ TEST_F(StartUpOrderTest, SecondCopyEndsSilently) {
     files.Put(kSettingsFileName, "5\r\n60\r\n");
     WritePack(Pack("1"));
 
-    EXPECT_FALSE(controller.Load());
+    EXPECT_FALSE(controller.StartUp());
 
     // No message, nothing read, no icon: only the window goes.
-    EXPECT_THAT(journal, ElementsAre("window unload"));
+    EXPECT_THAT(journal, ElementsAre("window destroy"));
 }
 
 TEST_F(StartUpOrderTest, AcceptedStartUpChecksBeforeItShowsTheStoppedIcon) {
@@ -128,14 +128,14 @@ TEST_F(StartUpOrderTest, AcceptedStartUpChecksBeforeItShowsTheStoppedIcon) {
     WritePack(Pack("1"));
     pump.AtPump(1, [this] { journal.push_back("pump"); });
 
-    ASSERT_TRUE(controller.Load());
+    ASSERT_TRUE(controller.StartUp());
 
     // data.xml is only tested for existence, never read, at start-up.
     EXPECT_THAT(journal, ElementsAre("window hide", "pump", "exists INI.txt", "exists data.xml",
                                      "read INI.txt", "tray add stopped"));
     EXPECT_EQ(pump.pumps, 1);
     EXPECT_EQ(controller.Tray().Record().owner, FakeMainWindow::kHandle);
-    EXPECT_THAT(controller.TrayMenu(), ElementsAre(u"Старт", u"-", u"Закрыть"));
+    EXPECT_EQ(controller.TrayMenu(), TrayMenuShowing(u"Старт"));
     EXPECT_FALSE(controller.State().isRunning);
     EXPECT_EQ(controller.Watch().LastPackSeconds(), std::nullopt);
     EXPECT_EQ(repeatTimer.Interval(), 0u);
@@ -145,7 +145,7 @@ TEST_F(StartUpOrderTest, TaskbarRestartDuringTheStartUpMessageShowsNoIcon) {
     WritePack(Pack("1"));
     messageBoxes.whileShown = [this] { controller.TaskbarCreated(); };
 
-    EXPECT_FALSE(controller.Load());
+    EXPECT_FALSE(controller.StartUp());
 
     EXPECT_THAT(messageBoxes.shown, ElementsAre(texts::kSettingsFileMissing));
     EXPECT_TRUE(std::none_of(journal.begin(), journal.end(),

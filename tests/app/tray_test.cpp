@@ -1,5 +1,5 @@
 // The tray: its notifications, the menu it opens, the icon after a taskbar restart, and what the
-// main window still does once it is unloaded.
+// main window still does once it is destroyed.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ class NotificationTest : public ::testing::TestWithParam<NotificationCase>,
 
 TEST_P(NotificationTest, ActsOnDoubleClickAndRightButtonUpOnly) {
     const NotificationCase& c = GetParam();
-    LoadWith(kSettings);
+    StartUpWith(kSettings);
 
     controller.OnTrayNotification(c.mouseMessage);
 
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 class TrayTest : public ::testing::Test, public RunControllerHarness {};
 
 TEST_F(TrayTest, DoubleClickToggles) {
-    LoadWith(kSettings);
+    StartUpWith(kSettings);
 
     DoubleClick();
     EXPECT_TRUE(controller.State().isRunning);
@@ -70,7 +70,7 @@ TEST_F(TrayTest, DoubleClickToggles) {
 }
 
 TEST_F(TrayTest, DoubleClickDuringCountdownStopsAndClosesIt) {
-    LoadWith(kSettings);
+    StartUpWith(kSettings);
     countdownWindow.whileShown = [this] { DoubleClick(); };
 
     DoubleClick();
@@ -95,7 +95,7 @@ class TrayMenuTest : public ::testing::TestWithParam<MenuCase>, public RunContro
 
 TEST_P(TrayMenuTest, OpensWithStartStopAsDefaultThenActsOnTheChoice) {
     const MenuCase& c = GetParam();
-    LoadWith(kSettings);
+    StartUpWith(kSettings);
     if (c.runningBefore) controller.OnMenuItem(MenuItem::StartStop);
 
     RightClickAndChoose(c.choice);
@@ -103,12 +103,12 @@ TEST_P(TrayMenuTest, OpensWithStartStopAsDefaultThenActsOnTheChoice) {
     ASSERT_EQ(menuHost.calls.size(), 1u);
     const PopupMenuCall& call = menuHost.calls[0];
     const std::u16string_view item0 = c.runningBefore ? texts::kMenuStop : texts::kMenuStart;
-    EXPECT_THAT(call.items, ElementsAre(item0, u"-", u"Закрыть"));
+    EXPECT_EQ(call.items, TrayMenuShowing(item0));
     EXPECT_EQ(call.flags, 2u);  // TPM_RIGHTBUTTON
     EXPECT_EQ(call.at, std::nullopt);
     EXPECT_EQ(call.defaultItem, std::optional<int>(0));
     EXPECT_EQ(controller.State().isRunning, c.runningAfter);
-    EXPECT_EQ(journal.back() == "window unload", c.closed);
+    EXPECT_EQ(journal.back() == "window destroy", c.closed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST_F(TrayTest, MenuDuringCountdownStopsTheRun) {
-    LoadWith(kSettings);
+    StartUpWith(kSettings);
     countdownWindow.whileShown = [this] { RightClickAndChoose(0); };
 
     DoubleClick();
@@ -147,7 +147,7 @@ class StaleMenuTest : public ::testing::TestWithParam<StaleMenuCase>,
 
 TEST_P(StaleMenuTest, ChoiceActsOnTheCaptionShown) {
     const StaleMenuCase& c = GetParam();
-    LoadWith(kSettings);
+    StartUpWith(kSettings);
     if (c.runningWhenOpened) DoubleClick();
     menuHost.whileOpen = [this] { GetParam().whileOpen(*this); };
 
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- taskbar restart --------------------------------------------------------------------------
 
 TEST_F(TrayTest, TaskbarRestartShowsTheIconAgainInTheCurrentLook) {
-    LoadWith(kSettings);
+    StartUpWith(kSettings);
 
     controller.TaskbarCreated();
     EXPECT_THAT(journal, ElementsAre("tray add stopped", "tray modify stopped"));
@@ -194,14 +194,14 @@ TEST_F(TrayTest, TaskbarRestartShowsTheIconAgainInTheCurrentLook) {
 // ---- an icon the shell does not take ----------------------------------------------------------
 
 TEST_F(TrayTest, IconShownAtStartUpNeedsNoRetries) {
-    LoadWith(kSettings);
+    StartUpWith(kSettings);
     EXPECT_TRUE(controller.TrayIconShown());
     EXPECT_EQ(iconRetryTimer.Interval(), 0u);
 }
 
 TEST_F(TrayTest, IconRefusedAtStartUpIsAddedAgainUntilTheShellTakesIt) {
     trayShell.ready = false;
-    LoadWith(kSettings);
+    StartUpWith(kSettings);
     EXPECT_FALSE(controller.TrayIconShown());
     EXPECT_EQ(iconRetryTimer.Interval(), kIconRetryMilliseconds);
 
@@ -224,7 +224,7 @@ TEST_F(TrayTest, IconRefusedAtStartUpIsAddedAgainUntilTheShellTakesIt) {
 
 TEST_F(TrayTest, RetryShowsTheLookOfTheMoment) {
     trayShell.ready = false;
-    LoadWith(kSettings);
+    StartUpWith(kSettings);
     controller.OnMenuItem(MenuItem::StartStop);
     EXPECT_EQ(iconRetryTimer.Interval(), kIconRetryMilliseconds);
 
@@ -236,7 +236,7 @@ TEST_F(TrayTest, RetryShowsTheLookOfTheMoment) {
 }
 
 TEST_F(TrayTest, TaskbarRestartThatRefusesTheIconStartsTheRetries) {
-    LoadWith(kSettings);
+    StartUpWith(kSettings);
     trayShell.ready = false;
 
     controller.TaskbarCreated();
@@ -247,7 +247,7 @@ TEST_F(TrayTest, TaskbarRestartThatRefusesTheIconStartsTheRetries) {
 
 TEST_F(TrayTest, CloseEndsTheRetries) {
     trayShell.ready = false;
-    LoadWith(kSettings);
+    StartUpWith(kSettings);
 
     controller.OnMenuItem(MenuItem::Close);
 
@@ -261,10 +261,10 @@ struct LateEvent {
     void (*happen)(RunControllerHarness&);
 };
 
-class AfterUnloadTest : public ::testing::TestWithParam<LateEvent>, public RunControllerHarness {};
+class AfterShutdownTest : public ::testing::TestWithParam<LateEvent>, public RunControllerHarness {};
 
-TEST_P(AfterUnloadTest, NothingActsOnTheUnloadedWindow) {
-    LoadWith(kSettings);
+TEST_P(AfterShutdownTest, NothingActsOnceTheWindowIsDestroyed) {
+    StartUpWith(kSettings);
     controller.OnMenuItem(MenuItem::Close);
     journal.clear();
 
@@ -275,7 +275,7 @@ TEST_P(AfterUnloadTest, NothingActsOnTheUnloadedWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Events, AfterUnloadTest,
+    Events, AfterShutdownTest,
     ::testing::Values(
         LateEvent{"DoubleClick", [](RunControllerHarness& h) { h.DoubleClick(); }},
         LateEvent{"Menu", [](RunControllerHarness& h) { h.RightClickAndChoose(0); }},
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
         LateEvent{"StopRequest", [](RunControllerHarness& h) { h.controller.StopRequested(1); }},
         LateEvent{"TaskbarRestart", [](RunControllerHarness& h) { h.controller.TaskbarCreated(); }},
         LateEvent{"IconRetry", [](RunControllerHarness& h) { h.controller.RetryTrayIcon(); }},
-        LateEvent{"UnloadAgain", [](RunControllerHarness& h) { h.controller.Unload(); }}),
+        LateEvent{"ShutdownAgain", [](RunControllerHarness& h) { h.controller.Shutdown(); }}),
     CaseName());
 
 }  // namespace

@@ -12,7 +12,7 @@ std::string ToString(const DesktopEvent& event) {
     return std::string(ButtonEventName(event.button));
 }
 
-std::vector<Point> RecordingPointer::Positions() const {
+std::vector<Point> FakePointer::Positions() const {
     std::vector<Point> positions;
     for (const DesktopEvent& event : events) {
         if (event.kind == DesktopEvent::Kind::Set) positions.push_back(event.position);
@@ -20,7 +20,7 @@ std::vector<Point> RecordingPointer::Positions() const {
     return positions;
 }
 
-void ScriptedPump::PumpMessages() {
+void FakePump::PumpMessages() {
     ++pumps;
     // Take each handler out before running it: a handler may pump again (a nested wait).
     for (auto it = byPump_.find(pumps); it != byPump_.end(); it = byPump_.find(pumps)) {
@@ -35,7 +35,7 @@ void ScriptedPump::PumpMessages() {
     }
 }
 
-bool ScriptedPump::SleepUntilMessageOr(double endSeconds) {
+bool FakePump::SleepUntilMessageOr(double endSeconds) {
     ++sleeps;
     constexpr double kPastTheEnd = 1e-6;
     const double pastTheEnd = endSeconds + kPastTheEnd;

@@ -1,5 +1,5 @@
 #pragma once
-// Fakes of the platform for the portable logic: a recording pointer, a clock that only the
+// Fakes of the platform for the portable logic: a pointer that records, a clock that only the
 // waits move on, and a pump that runs scripted handlers.
 
 #include <cstdint>
@@ -32,7 +32,7 @@ inline void PrintTo(const DesktopEvent& event, std::ostream* out) {
     *out << ToString(event);
 }
 
-class RecordingPointer final : public Pointer {
+class FakePointer final : public Pointer {
 public:
     void GetCursorPos(Point& position) override {
         if (!failReads) position = current;
@@ -67,9 +67,9 @@ public:
 // Handlers run inside a pump: at a chosen pump (counted from 1), or at the first pump at or
 // after a chosen clock reading. Sleeping moves the clock to the next handler's time or just past
 // the wait's end.
-class ScriptedPump final : public MessagePump {
+class FakePump final : public MessagePump {
 public:
-    explicit ScriptedPump(FakeClock& clock) : clock_(clock) {}
+    explicit FakePump(FakeClock& clock) : clock_(clock) {}
 
     void AtPump(int pumpNumber, std::function<void()> handler) {
         byPump_.emplace(pumpNumber, std::move(handler));

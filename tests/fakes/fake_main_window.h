@@ -20,7 +20,7 @@ public:
     explicit FakeMainWindow(Journal& journal) : journal_(journal) {}
     WindowHandle Handle() const override { return kHandle; }
     void Hide() override { journal_.push_back("window hide"); }
-    void Unload() override { journal_.push_back("window unload"); }
+    void Destroy() override { journal_.push_back("window destroy"); }
 
     static constexpr WindowHandle kHandle = 0x10A0;
 

@@ -2,18 +2,34 @@
 // A pop-up menu that records how it was opened, runs `whileOpen` while it is open and returns the
 // item the test chose.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "journal.h"
 #include "ports/popup_menu.h"
 
+namespace kursomat {
+
+// Lets a failing expectation print a menu line: its caption, or "separator".
+inline void PrintTo(const MenuEntry& entry, std::ostream* out) {
+    if (entry.kind == MenuEntry::Kind::Separator) {
+        *out << "separator";
+    } else {
+        *out << ::testing::PrintToString(entry.caption);
+    }
+}
+
+}  // namespace kursomat
+
 namespace kursomat::test {
 
 struct PopupMenuCall {
-    MenuCaptions items;
+    MenuEntries items;
     std::uint32_t flags = 0;
     std::optional<Point> at;
     std::optional<int> defaultItem;
@@ -26,7 +42,7 @@ public:
     // Journals "menu" as well.
     explicit FakePopupMenu(Journal& journal) : journal_(&journal) {}
 
-    std::optional<int> PopupMenu(const MenuCaptions& items, std::uint32_t flags,
+    std::optional<int> PopupMenu(const MenuEntries& items, std::uint32_t flags,
                                  std::optional<Point> at, std::optional<int> defaultItem) override {
         Note(journal_, "menu");
         calls.push_back({items, flags, at, defaultItem});

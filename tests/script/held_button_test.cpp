@@ -26,7 +26,7 @@ class HeldButtonTest : public ::testing::TestWithParam<HeldCase> {};
 
 TEST_P(HeldButtonTest, ReleasesALeftButtonLeftDownOnce) {
     const HeldCase& c = GetParam();
-    RecordingPointer desktop;
+    FakePointer desktop;
     HeldButtonTracker tracker(desktop);
     std::vector<DesktopEvent> expected;
     for (const ButtonEvent event : c.played) {
@@ -57,7 +57,7 @@ const HeldCase kHeldCases[] = {
 INSTANTIATE_TEST_SUITE_P(Sequences, HeldButtonTest, ::testing::ValuesIn(kHeldCases), CaseName());
 
 TEST(HeldButtonTrackerTest, PassesThePointerThrough) {
-    RecordingPointer desktop;
+    FakePointer desktop;
     desktop.current = {7, 8};
     HeldButtonTracker tracker(desktop);
     Point read;

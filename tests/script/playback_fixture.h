@@ -55,8 +55,7 @@ void PrintTo(const WaitRecorder::Request& request, std::ostream* out);
 // "left-down", ..., "pump", "sleep".
 class PumpTimeline final : public MessagePump {
 public:
-    PumpTimeline(const RecordingPointer& pointer, MessagePump& pump)
-        : pointer_(pointer), pump_(pump) {}
+    PumpTimeline(const FakePointer& pointer, MessagePump& pump) : pointer_(pointer), pump_(pump) {}
 
     void PumpMessages() override;
     bool SleepUntilMessageOr(double endSeconds) override;
@@ -66,7 +65,7 @@ public:
 private:
     void TakePointerEvents();
 
-    const RecordingPointer& pointer_;
+    const FakePointer& pointer_;
     MessagePump& pump_;
     std::size_t eventsTaken_ = 0;
     std::vector<std::string> entries_;
@@ -77,10 +76,10 @@ protected:
     void Play(const CommandList& commands) { PlayCommands(commands, run, pointer, recorder); }
     double Elapsed() const { return clock.now - startSeconds; }
 
-    RecordingPointer pointer;
+    FakePointer pointer;
     FakeClock clock;
     const double startSeconds = clock.now;
-    ScriptedPump scripted{clock};
+    FakePump scripted{clock};
     PumpTimeline timeline{pointer, scripted};
     PumpingWaits waits{clock, timeline};
     WaitRecorder recorder{waits};

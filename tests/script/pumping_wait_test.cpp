@@ -19,7 +19,7 @@ bool Never() {
 class WaitFixture : public ::testing::Test {
 protected:
     FakeClock clock;
-    ScriptedPump pump{clock};
+    FakePump pump{clock};
     const double startSeconds = clock.now;
 };
 

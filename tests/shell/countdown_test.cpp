@@ -14,7 +14,7 @@ namespace {
 
 // What the window looks like right after a tick has run.
 struct AfterTick {
-    std::u16string count;
+    int count;
     bool open;
     bool windowExists;
     std::uint32_t timerInterval;
@@ -22,9 +22,8 @@ struct AfterTick {
 };
 
 void PrintTo(const AfterTick& after, std::ostream* out) {
-    *out << "{count " << std::string(after.count.begin(), after.count.end()) << ", open "
-         << after.open << ", window " << after.windowExists << ", timer " << after.timerInterval
-         << "}";
+    *out << "{count " << after.count << ", open " << after.open << ", window " << after.windowExists
+         << ", timer " << after.timerInterval << "}";
 }
 
 class CountdownTest : public ::testing::Test {
@@ -59,7 +58,7 @@ TEST_F(CountdownTest, ShowCreatesWithFiveMakesTopmostStartsTheTimerThenRunsModal
     EXPECT_EQ(checkedAtFirstSecond.size(), 1u);
 }
 
-TEST_F(CountdownTest, CountsDownFromFiveAndTheTickThatWritesZeroUnloads) {
+TEST_F(CountdownTest, CountsDownFromFiveAndTheTickThatWritesZeroCloses) {
     std::vector<AfterTick> afterTicks;
     window.onSecond = [&](int) {
         countdown.OnTimer();
@@ -69,8 +68,8 @@ TEST_F(CountdownTest, CountsDownFromFiveAndTheTickThatWritesZeroUnloads) {
     countdown.Show();
 
     const std::vector<AfterTick> expected = {
-        {u"4", true, true, 1000}, {u"3", true, true, 1000}, {u"2", true, true, 1000},
-        {u"1", true, true, 1000}, {u"0", false, false, 0},
+        {4, true, true, 1000}, {3, true, true, 1000}, {2, true, true, 1000},
+        {1, true, true, 1000}, {0, false, false, 0},
     };
     EXPECT_EQ(afterTicks, expected);
     EXPECT_EQ(window.counts, (std::vector<std::u16string>{u"5", u"4", u"3", u"2", u"1", u"0"}));
@@ -78,7 +77,7 @@ TEST_F(CountdownTest, CountsDownFromFiveAndTheTickThatWritesZeroUnloads) {
     EXPECT_EQ(timer.intervals, (std::vector<std::uint32_t>{1000, 0}));
 }
 
-TEST_F(CountdownTest, UnloadWhenNotLoadedDoesNothing) {
+TEST_F(CountdownTest, CloseWhenNotOpenDoesNothing) {
     countdown.Close();
     TickEverySecond();
     countdown.Show();
@@ -88,7 +87,7 @@ TEST_F(CountdownTest, UnloadWhenNotLoadedDoesNothing) {
     EXPECT_EQ(window.destructions, 1);
 }
 
-TEST_F(CountdownTest, TickAfterUnloadChangesNothing) {
+TEST_F(CountdownTest, TickAfterCloseChangesNothing) {
     TickEverySecond();
     countdown.Show();
     countdown.OnTimer();
@@ -99,7 +98,7 @@ TEST_F(CountdownTest, TickAfterUnloadChangesNothing) {
     EXPECT_EQ(timer.intervals, (std::vector<std::uint32_t>{1000, 0}));
 }
 
-TEST_F(CountdownTest, ShowAfterAnEarlyUnloadStartsAgainFromFive) {
+TEST_F(CountdownTest, ShowAfterAnEarlyCloseStartsAgainFromFive) {
     window.onSecond = [&](int second) {
         if (second < 3) {
             countdown.OnTimer();

@@ -102,7 +102,8 @@ TEST_F(TrayIconTest, EachCallSaysWhetherTheShellTookIt) {
 }
 
 TEST_F(TrayIconTest, ShowMenuBringsTheOwnerForwardShowsTheMenuThenPostsAnEmptyMessage) {
-    const MenuCaptions items = {u"Старт", u"-", u"Закрыть"};
+    const MenuEntries items = {MenuEntry::Choice(u"Старт"), MenuEntry::Separator(),
+                               MenuEntry::Choice(u"Закрыть")};
     tray.owner = 0x42;
     FakePopupMenu menu;
     menu.choice = 2;

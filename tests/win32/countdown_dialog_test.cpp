@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "recording_events.h"
+#include "fake_main_window_events.h"
 #include "thread_queue.h"
 #include "windows/dpi_scale.h"
 #include "windows/hidden_main_window.h"
@@ -34,13 +34,13 @@ class CountdownDialogTest : public ::testing::Test {
 protected:
     void TearDown() override {
         dialog_.Destroy();
-        main_.Unload();
+        main_.Destroy();
         test::DiscardPendingMessages();
     }
 
     unsigned Dpi() const { return WindowDpi(dialog_.Hwnd()); }
 
-    test::RecordingEvents events_;
+    test::FakeMainWindowEvents events_;
     HiddenMainWindow main_{GetModuleHandleW(nullptr), events_};
     CountdownDialog dialog_{GetModuleHandleW(nullptr), main_.Hwnd()};
 };

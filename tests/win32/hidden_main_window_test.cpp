@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "recording_events.h"
+#include "fake_main_window_events.h"
 #include "shell/tray_notification.h"
 #include "thread_queue.h"
 #include "windows/low_level_keyboard_hook.h"
@@ -16,11 +16,11 @@ protected:
     void SetUp() override { ASSERT_NE(window_.Hwnd(), nullptr); }
     // Destroyed here, so that its WM_QUIT does not reach the next test.
     void TearDown() override {
-        window_.Unload();
+        window_.Destroy();
         test::DiscardPendingMessages();
     }
 
-    test::RecordingEvents events_;
+    test::FakeMainWindowEvents events_;
     HiddenMainWindow window_{GetModuleHandleW(nullptr), events_};
 };
 
@@ -74,9 +74,9 @@ TEST_F(HiddenMainWindowTest, TimersTickUntilDisarmed) {
     EXPECT_TRUE(timer.SetInterval(0)) << "disarming a disarmed timer still succeeds";
 }
 
-TEST_F(HiddenMainWindowTest, UnloadDestroysTheWindowAndEndsTheMessageLoop) {
+TEST_F(HiddenMainWindowTest, DestroyRemovesTheWindowAndEndsTheMessageLoop) {
     const HWND hwnd = window_.Hwnd();
-    window_.Unload();
+    window_.Destroy();
     EXPECT_FALSE(IsWindow(hwnd));
     EXPECT_EQ(window_.Handle(), WindowHandle{0});
     EXPECT_EQ(test::TakeQuit(), WPARAM{0});

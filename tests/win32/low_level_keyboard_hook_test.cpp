@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "recording_events.h"
+#include "fake_main_window_events.h"
 #include "shell/stop_hot_key.h"
 #include "thread_queue.h"
 #include "windows/hidden_main_window.h"
@@ -187,7 +187,7 @@ protected:
         // A test that failed half-way may have left a modifier down for the next one. Only
         // modifiers: no test counts their key-ups, which may still be on their way.
         Type({Up(VK_MENU), Up(VK_CONTROL), Up(VK_SHIFT)});
-        main_.Unload();
+        main_.Destroy();
         test::DiscardPendingMessages();
     }
 
@@ -208,7 +208,7 @@ protected:
 
     // One for the suite; see FrontWindow.
     inline static std::unique_ptr<FrontWindow> front_;
-    test::RecordingEvents events_;
+    test::FakeMainWindowEvents events_;
     HiddenMainWindow main_{GetModuleHandleW(nullptr), events_};
     LowLevelKeyboardHook system_{main_.Hwnd()};
     StopHotKey hotKey_{system_};

@@ -9,7 +9,7 @@
 namespace kursomat::win32::test {
 
 // Records what the main window hands on; a timer tick may also run a chosen action.
-class RecordingEvents final : public MainWindowEvents {
+class FakeMainWindowEvents final : public MainWindowEvents {
 public:
     void TrayNotification(std::uint32_t mouseMessage) override {
         trayNotifications.push_back(mouseMessage);
