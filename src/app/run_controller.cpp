@@ -45,7 +45,7 @@ void RunController::Start() {
         ShowError(texts::kHotKeyRefused);
         return;
     }
-    ShowLook({texts::kTipRunning, platform_.runningIcon, texts::kMenuStop});
+    ShowAppearance({texts::kTipRunning, platform_.runningIcon, texts::kMenuStop});
     state_.isRunning = true;
     if (!countdown_.Show()) {
         StopForRefusedTimer();
@@ -63,7 +63,7 @@ void RunController::Start() {
 }
 
 void RunController::Stop() {
-    ShowLook({texts::kTipStopped, platform_.stoppedIcon, texts::kMenuStart});
+    ShowAppearance({texts::kTipStopped, platform_.stoppedIcon, texts::kMenuStart});
     state_.isRunning = false;
     watch_.RunStops();
     platform_.repeatTimer.SetInterval(0);
@@ -99,11 +99,11 @@ void RunController::ShowError(std::u16string_view text) {
     platform_.messageBoxes.ShowError(texts::kTitle, text);
 }
 
-void RunController::ShowLook(const Look& look) {
-    trayIcon_.tip = look.tip;
-    trayIcon_.picture = look.icon;
+void RunController::ShowAppearance(const TrayAppearance& appearance) {
+    trayIcon_.tip = appearance.tip;
+    trayIcon_.picture = appearance.icon;
     ShowIcon();
-    trayMenu_[IndexOf(MenuItem::StartStop)].caption = look.caption;
+    trayMenu_[IndexOf(MenuItem::StartStop)].caption = appearance.caption;
 }
 
 void RunController::ShowIcon() {

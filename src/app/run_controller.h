@@ -95,7 +95,9 @@ public:
 private:
     // What a playback asks of the run that started it.
     class RunPlayback;
-    struct Look {
+    // How the tray shows that a run is on or not: the icon's picture and tip, and the caption of
+    // the menu's first item.
+    struct TrayAppearance {
         std::u16string_view tip;
         IconHandle icon;
         std::u16string_view caption;
@@ -110,8 +112,8 @@ private:
     void Close();
     // Every message of the program: titled with its name.
     void ShowError(std::u16string_view text);
-    void ShowLook(const Look& look);
-    // Add, then Modify: whichever the shell takes shows the icon with the current look.
+    void ShowAppearance(const TrayAppearance& appearance);
+    // Add, then Modify: whichever the shell takes shows the icon in its current appearance.
     void ShowIcon();
     void SetIconShown(bool shown);
     void OpenTrayMenu();

@@ -55,7 +55,7 @@ const std::vector<std::string> kStopSteps = {"tray add stopped", "tray modify st
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusedByTheSystemTest,
     ::testing::Values(
-        // Cancelled before anything shows the running look.
+        // Cancelled before anything shows the running appearance.
         RefusalCase{"Hook",
                     [](RunControllerHarness& h) { h.keyboardHook.refuseInstall = true; },
                     texts::kHotKeyRefused,

@@ -11,7 +11,7 @@ constexpr std::uint32_t kRightButtonUp = 0x205;
 // Ten seconds of the countdown: it ends itself after five.
 constexpr int kCountdownSecondsAtMost = 10;
 
-std::string LookOf(const IconRecord& record) {
+std::string AppearanceOf(const IconRecord& record) {
     if (record.picture == RunControllerHarness::kStoppedIcon &&
         record.tip == TipField(texts::kTipStopped)) {
         return "stopped";
@@ -55,7 +55,7 @@ RunControllerHarness::RunControllerHarness()
           .stoppedIcon = kStoppedIcon,
           .runningIcon = kRunningIcon,
       }) {
-    trayShell.describeLook = LookOf;
+    trayShell.describeAppearance = AppearanceOf;
     countdownWindow.maxSeconds = kCountdownSecondsAtMost;
     countdownWindow.onSecond = [this](int second) {
         controller.OnCountdownTimer();

@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- taskbar restart --------------------------------------------------------------------------
 
-TEST_F(TrayTest, TaskbarRestartShowsTheIconAgainInTheCurrentLook) {
+TEST_F(TrayTest, TaskbarRestartShowsTheIconAgainInTheCurrentAppearance) {
     StartUpWith(kSettings);
 
     controller.TaskbarCreated();
@@ -222,7 +222,7 @@ TEST_F(TrayTest, IconRefusedAtStartUpIsAddedAgainUntilTheShellTakesIt) {
     EXPECT_THAT(journal, IsEmpty());
 }
 
-TEST_F(TrayTest, RetryShowsTheLookOfTheMoment) {
+TEST_F(TrayTest, RetryShowsTheAppearanceOfTheMoment) {
     trayShell.ready = false;
     StartUpWith(kSettings);
     controller.OnMenuItem(MenuItem::StartStop);

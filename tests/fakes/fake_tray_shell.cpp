@@ -7,7 +7,9 @@ bool FakeTrayShell::NotifyIcon(NotifyMessage message, const IconRecord& record) 
     std::string entry = message == NotifyMessage::Add      ? "tray add"
                         : message == NotifyMessage::Modify ? "tray modify"
                                                            : "tray delete";
-    if (describeLook && message != NotifyMessage::Delete) entry += " " + describeLook(record);
+    if (describeAppearance && message != NotifyMessage::Delete) {
+        entry += " " + describeAppearance(record);
+    }
     if (!ready) entry += " refused";
     Note(journal_, entry);
     return ready;

@@ -20,8 +20,8 @@ struct TrayNotification {
 class FakeTrayShell final : public TrayShell {
 public:
     FakeTrayShell() = default;
-    // Journals "tray add|modify|delete <look>[ refused]", `describeLook` naming what the record
-    // shows.
+    // Journals "tray add|modify|delete <appearance>[ refused]", `describeAppearance` naming what
+    // the record shows.
     explicit FakeTrayShell(Journal& journal) : journal_(&journal) {}
 
     bool NotifyIcon(NotifyMessage message, const IconRecord& record) override;
@@ -35,7 +35,7 @@ public:
     }
 
     bool ready = true;
-    std::function<std::string(const IconRecord&)> describeLook;
+    std::function<std::string(const IconRecord&)> describeAppearance;
     std::vector<TrayNotification> notifications;
     std::vector<WindowHandle> foregroundWindows;
     std::vector<WindowHandle> nullMessages;
