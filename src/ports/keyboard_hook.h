@@ -26,9 +26,9 @@ public:
     virtual bool InstallHook(KeyEventHandler& handler) = 0;
     // Removes the hook and waits for its thread to end; nothing when no hook is in.
     virtual void RemoveHook() = 0;
-    // The key's desktop-wide state as the system gives it: negative while the key is down; the
-    // other bits say other things. Called on the hook's thread.
-    virtual std::int16_t DesktopKeyState(int virtualKey) = 0;
+    // Whether the key is held down now, by the desktop-wide state: the hook's thread has no
+    // window, so its own key state never changes. Called on the hook's thread.
+    virtual bool IsKeyDown(int virtualKey) = 0;
     // Hands the event on to the next hook. Called on the hook's thread.
     virtual std::intptr_t CallNextHook(int code, std::uintptr_t message, std::intptr_t details) = 0;
     // Posts the stop request of run `run` to the run's thread; it is handled once the callback

@@ -22,8 +22,7 @@ std::intptr_t StopHotKey::OnKeyEvent(int code, std::uintptr_t message, std::uint
     const bool xKeyDown =
         code >= 0 && virtualKey == kXKey && (message == kKeyDown || message == kKeyDownWithAlt);
     std::uint64_t run = armedRun_.load();
-    // Alt from the desktop-wide state: this thread has no window, so its own never changes.
-    if (xKeyDown && run != 0 && system_.DesktopKeyState(kAltKey) < 0 &&
+    if (xKeyDown && run != 0 && system_.IsKeyDown(kAltKey) &&
         armedRun_.compare_exchange_strong(run, 0)) {
         // Only the first match is swallowed, so an auto-repeated X reaches the window in front
         // while the stop request is on its way. The flag stops a play at once, before the

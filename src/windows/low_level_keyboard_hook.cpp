@@ -71,8 +71,10 @@ void LowLevelKeyboardHook::RemoveHook() {
     hookHandler = nullptr;
 }
 
-std::int16_t LowLevelKeyboardHook::DesktopKeyState(int virtualKey) {
-    return GetAsyncKeyState(virtualKey);
+bool LowLevelKeyboardHook::IsKeyDown(int virtualKey) {
+    // The high bit alone says the key is down; the low bit says it went down since the last ask,
+    // which a key pressed and released meanwhile also sets.
+    return (static_cast<unsigned>(GetAsyncKeyState(virtualKey)) & 0x8000u) != 0;
 }
 
 std::intptr_t LowLevelKeyboardHook::CallNextHook(int code, std::uintptr_t message,

@@ -23,7 +23,7 @@ public:
     // Also false while a hook of any object is in.
     bool InstallHook(KeyEventHandler& handler) override;
     void RemoveHook() override;
-    std::int16_t DesktopKeyState(int virtualKey) override;
+    bool IsKeyDown(int virtualKey) override;
     std::intptr_t CallNextHook(int code, std::uintptr_t message, std::intptr_t details) override;
     // The run's number travels in wParam.
     bool PostStopRequest(std::uint64_t run) override;

@@ -1,6 +1,6 @@
 #pragma once
 // The keyboard hook's system side: remembers the handler of the hook that is in, reports chosen
-// keys as down (or only toggled) and records every call. Key events are the test's to send.
+// keys as down and records every call. Key events are the test's to send.
 
 #include <cstdint>
 #include <set>
@@ -20,9 +20,6 @@ struct NextHookCall {
 
 class FakeKeyboardHook final : public KeyboardHookSystem {
 public:
-    static constexpr std::int16_t kKeyDownState = -128;  // high-order bit set
-    static constexpr std::int16_t kToggledState = 1;     // low-order bit only
-
     FakeKeyboardHook() = default;
     // Journals "hook set", "hook refused" and "hook removed" as well.
     explicit FakeKeyboardHook(Journal& journal) : journal_(&journal) {}
@@ -42,12 +39,9 @@ public:
         Note(journal_, "hook removed");
         handler_ = nullptr;
     }
-    std::int16_t DesktopKeyState(int virtualKey) override {
-        keyStateQueries.push_back(virtualKey);
-        std::int16_t state = 0;
-        if (keysDown.contains(virtualKey)) state |= kKeyDownState;
-        if (keysToggled.contains(virtualKey)) state |= kToggledState;
-        return state;
+    bool IsKeyDown(int virtualKey) override {
+        keyDownQueries.push_back(virtualKey);
+        return keysDown.contains(virtualKey);
     }
     std::intptr_t CallNextHook(int code, std::uintptr_t message, std::intptr_t details) override {
         nextHookCalls.push_back({code, message, details});
@@ -74,11 +68,10 @@ public:
     bool refuseInstall = false;
     std::intptr_t nextHookResult = 0;
     std::set<int> keysDown;
-    std::set<int> keysToggled;
 
     int installs = 0;
     int removals = 0;
-    std::vector<int> keyStateQueries;
+    std::vector<int> keyDownQueries;
     std::vector<NextHookCall> nextHookCalls;
     std::vector<std::uint64_t> stopRequests;
 

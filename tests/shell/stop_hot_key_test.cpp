@@ -104,26 +104,17 @@ TEST_P(StrokeTest, SwallowsAltXKeyDownAndPassesEverythingElseOn) {
 
 INSTANTIATE_TEST_SUITE_P(Strokes, StrokeTest, ::testing::ValuesIn(kStrokes), CaseName());
 
-TEST_F(StopHotKeyTest, NegativeCodeIsPassedOnWithoutAskingTheKeyState) {
+TEST_F(StopHotKeyTest, NegativeCodeIsPassedOnWithoutAskingWhetherAltIsDown) {
     hook.Install(kRun);
     system.keysDown = {kVkAlt};
     hook.OnKeyEvent(-1, kWmKeyDown, kVkX, kEventAddress);
-    EXPECT_TRUE(system.keyStateQueries.empty());
+    EXPECT_TRUE(system.keyDownQueries.empty());
 }
 
-TEST_F(StopHotKeyTest, AltIsAskedOfTheKeyStateForEitherAltKey) {
+TEST_F(StopHotKeyTest, AltIsAskedForEitherAltKey) {
     hook.Install(kRun);
     PressAltX();
-    EXPECT_EQ(system.keyStateQueries, std::vector<int>{kVkAlt});
-}
-
-// Only the state's high bit says a key is held; its low bit says other things.
-TEST_F(StopHotKeyTest, XWithAltToggledButNotHeldPassesOn) {
-    hook.Install(kRun);
-    system.keysToggled = {kVkAlt};
-    EXPECT_EQ(hook.OnKeyEvent(kAction, kWmKeyDown, kVkX, kEventAddress), kNextHookResult);
-    EXPECT_TRUE(system.stopRequests.empty());
-    EXPECT_FALSE(hook.StopRaised(kRun));
+    EXPECT_EQ(system.keyDownQueries, std::vector<int>{kVkAlt});
 }
 
 TEST_F(StopHotKeyTest, AfterTheFirstMatchEveryStrokePassesOnUntilANewHook) {

@@ -206,6 +206,13 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // Asked on a thread without windows, as the hook's thread asks.
+    bool AltDownOnAnotherThread() {
+        bool down = false;
+        std::thread([&] { down = system_.IsKeyDown(VK_MENU); }).join();
+        return down;
+    }
+
     // One for the suite; see FrontWindow.
     inline static std::unique_ptr<FrontWindow> front_;
     test::FakeMainWindowEvents events_;
@@ -287,16 +294,19 @@ TEST_F(LowLevelKeyboardHookTest, EventsComeOnAThreadOfTheHooksOwnThatEndsWithRem
 }
 
 // The hook's thread has no window, so only the desktop-wide state can tell it that Alt is down.
-TEST_F(LowLevelKeyboardHookTest, DesktopKeyStateSeesAltOnAThreadWithoutWindows) {
-    const auto altStateOnAnotherThread = [&] {
-        std::int16_t state = 0;
-        std::thread([&] { state = system_.DesktopKeyState(VK_MENU); }).join();
-        return state;
-    };
+TEST_F(LowLevelKeyboardHookTest, IsKeyDownSeesAltOnAThreadWithoutWindows) {
     ASSERT_TRUE(TypeAndSettle({Down(VK_MENU)}));
-    EXPECT_LT(altStateOnAnotherThread(), 0);
+    EXPECT_TRUE(AltDownOnAnotherThread());
     ASSERT_TRUE(TypeAndSettle({Up(VK_MENU)}));
-    EXPECT_GE(altStateOnAnotherThread(), 0);
+    EXPECT_FALSE(AltDownOnAnotherThread());
+}
+
+// Pressed and released since the last ask: the system says so in the state's low bit, and Alt is
+// not down. An X typed now is passed on (XAfterAltWasReleased below).
+TEST_F(LowLevelKeyboardHookTest, AltPressedAndReleasedSinceTheLastAskIsNotDown) {
+    ASSERT_FALSE(AltDownOnAnotherThread());
+    ASSERT_TRUE(TypeAndSettle({Down(VK_MENU), Up(VK_MENU)}));
+    EXPECT_FALSE(AltDownOnAnotherThread());
 }
 
 // Strokes that are not Alt+X: every one of them reaches the window in front, and nothing stops.
