@@ -4,11 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "app/run_state.h"
+#include "pack/command_file.h"
 #include "playback/held_button.h"
 #include "playback/pumping_wait.h"
 #include "ports/clock.h"
@@ -121,7 +121,7 @@ private:
     void ChooseStartStop(std::u16string_view captionShown);
     // The tick's work; Start runs it directly, the timer only when no tick is in progress.
     void Tick();
-    void Play(const std::shared_ptr<const CommandList>& commands);
+    void Play(const CommandList& commands);
     void ShowTimeout();
     // Alt+X's flag counts at once, before its stop request is handled.
     bool RunIsOn(std::uint64_t run) const {

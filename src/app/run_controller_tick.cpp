@@ -1,4 +1,3 @@
-#include <memory>
 #include <optional>
 
 #include "app/run_controller.h"
@@ -61,18 +60,16 @@ void RunController::Tick() {
                                           platform_.secondsClock, settings)
                                       .decision;
     if (decision.verdict == TickDecision::Verdict::Taken) {
-        Play(decision.commands);
+        // The decision holds the list for the whole play, whatever a nested tick takes meanwhile.
+        Play(*decision.commands);
     } else if (decision.timedOut) {
         ShowTimeout();
     }
 }
 
-void RunController::Play(const std::shared_ptr<const CommandList>& commands) {
-    state_.commandList = commands;
+void RunController::Play(const CommandList& commands) {
     const RunPlayback run(*this, currentRun_);
-    // `commands` is held here, so that a later pack replacing commandList cannot pull the list
-    // from under the playback.
-    PlayCommands(*commands, run, buttons_, waits_);
+    PlayCommands(commands, run, buttons_, waits_);
 }
 
 void RunController::ShowTimeout() {

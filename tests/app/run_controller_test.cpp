@@ -153,7 +153,6 @@ TEST_F(RunControllerTest, CountdownFindsTheRunOnAndTheFirstTickPlaysRightAfterIt
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(3, 4)));
     EXPECT_EQ(controller.Watch().LastPackId(), 7);
     EXPECT_EQ(controller.Watch().LastPackSeconds(), clock.now);
-    ASSERT_EQ(controller.State().commandList->size(), 1u);
 }
 
 TEST_F(RunControllerTest, CaptionReadsStopDuringCountdownAndPlayback) {
