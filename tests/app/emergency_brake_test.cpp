@@ -17,14 +17,14 @@ namespace {
 using ::testing::ElementsAre;
 
 constexpr std::string_view kOneSecondAndTen = "1\r\n10\r\n";
-constexpr char kPauselessClick[] = R"(<command type="click"/>)";
 // Each desktop event takes this long on the fake clock (exactly, in binary): a click 1.95 ms.
 constexpr double kEventSeconds = 1.0 / 1024;
 
-std::string ClicksPack(std::string_view id, int clicks) {
-    std::string lines;
-    for (int i = 0; i < clicks; ++i) lines += std::string(kPauselessClick) + "\r\n";
-    return "<pack id=\"" + std::string(id) + "\">\r\n" + lines + "</pack>\r\n";
+// `clicks` clicks without a pause between them.
+std::string ClicksPack(long long id, int clicks) {
+    std::string text = UnfinishedPack(id, {});
+    for (int i = 0; i < clicks; ++i) text += Click() + "\r\n";
+    return text.append(kPackEnd);
 }
 
 class EmergencyBrakeTest : public ::testing::Test, public RunControllerHarness {
@@ -57,7 +57,7 @@ private:
 // ends the play after the click in progress.
 TEST_F(EmergencyBrakeTest, AltXEndsAPauselessPlayAfterTheCommandInProgress) {
     StartUpWith(kOneSecondAndTen);
-    WritePack(ClicksPack("7", 1000));
+    WritePack(ClicksPack(7, 1000));
     std::ptrdiff_t handledDuringPlay = -1;
     AtEvent(9, [&] {
         EXPECT_EQ(keyboardHook.PressAltX(), 1);
@@ -78,7 +78,7 @@ TEST_F(EmergencyBrakeTest, AltXEndsAPauselessPlayAfterTheCommandInProgress) {
 // Alt+X typed while the tick read and parsed the pack: nothing of it is played.
 TEST_F(EmergencyBrakeTest, AltXBeforeThePlayBeginsPlaysNothing) {
     StartUpWith(kOneSecondAndTen);
-    WritePack(ClicksPack("7", 3));
+    WritePack(ClicksPack(7, 3));
     files.whileReadingWhole = [this] { keyboardHook.PressAltX(); };
 
     controller.OnMenuItem(MenuItem::StartStop);
@@ -88,11 +88,11 @@ TEST_F(EmergencyBrakeTest, AltXBeforeThePlayBeginsPlaysNothing) {
 
 TEST_F(EmergencyBrakeTest, ALateStopRequestOfAnEarlierRunLeavesTheNewRunAlone) {
     StartUpWith(kOneSecondAndTen);
-    WritePack(ClicksPack("7", 0));
+    WritePack(ClicksPack(7, 0));
     controller.OnMenuItem(MenuItem::StartStop);
     keyboardHook.PressAltX();  // its request is still on its way
     DoubleClick();             // the user stops from the tray meanwhile...
-    WritePack(ClicksPack("8", 3));
+    WritePack(ClicksPack(8, 3));
     DoubleClick();  // ...and starts again
 
     ASSERT_THAT(keyboardHook.stopRequests, ElementsAre(1u));
@@ -106,7 +106,7 @@ TEST_F(EmergencyBrakeTest, ALateStopRequestOfAnEarlierRunLeavesTheNewRunAlone) {
 
 TEST_F(EmergencyBrakeTest, DoubleClickBetweenPauselessCommandsStopsThePlay) {
     StartUpWith(kOneSecondAndTen);
-    WritePack(ClicksPack("7", 1000));
+    WritePack(ClicksPack(7, 1000));
     pump.AtPump(pump.pumps + 2, [this] { DoubleClick(); });
 
     controller.OnMenuItem(MenuItem::StartStop);
@@ -117,7 +117,7 @@ TEST_F(EmergencyBrakeTest, DoubleClickBetweenPauselessCommandsStopsThePlay) {
 
 TEST_F(EmergencyBrakeTest, StopAndStartBetweenPauselessCommandsHandTheDesktopToTheNewRun) {
     StartUpWith(kOneSecondAndTen);
-    WritePack(ClicksPack("7", 20));
+    WritePack(ClicksPack(7, 20));
     std::ptrdiff_t clicksBeforeNewRun = 0;
     std::ptrdiff_t clicksAfterNewRun = 0;
     pump.AtPump(pump.pumps + 1, [&] {
@@ -138,7 +138,7 @@ TEST_F(EmergencyBrakeTest, StopAndStartBetweenPauselessCommandsHandTheDesktopToT
 
 TEST_F(EmergencyBrakeTest, CloseBetweenPauselessCommandsEndsThePlay) {
     StartUpWith(kOneSecondAndTen);
-    WritePack(ClicksPack("7", 1000));
+    WritePack(ClicksPack(7, 1000));
     pump.AtPump(pump.pumps + 1, [this] { controller.OnMenuItem(MenuItem::Close); });
 
     controller.OnMenuItem(MenuItem::StartStop);

@@ -25,7 +25,7 @@ class HeldButtonTest : public ::testing::TestWithParam<RunEnd>, public RunContro
 
 TEST_P(HeldButtonTest, EndOfRunReleasesTheLeftButtonAPackPressed) {
     StartUpWith("1\r\n10\r\n");
-    WritePack(Pack("7", {R"(<command type="down"/>)"}));
+    WritePack(Pack(7, {R"(<command type="down"/>)"}));
     controller.OnMenuItem(MenuItem::StartStop);
     ASSERT_THAT(pointer.events, ElementsAre(kLeftDown));
 
@@ -52,11 +52,11 @@ class DragTest : public ::testing::Test, public RunControllerHarness {};
 
 TEST_F(DragTest, DragAcrossTwoPacksOfOneRunKeepsTheButtonDown) {
     StartUpWith("1\r\n10\r\n");
-    WritePack(Pack(
-        "7", {R"(<command type="down"/>)", R"(<command type="move" x="10" y="10" time="0"/>)"}));
+    WritePack(
+        Pack(7, {R"(<command type="down"/>)", R"(<command type="move" x="10" y="10" time="0"/>)"}));
     controller.OnMenuItem(MenuItem::StartStop);
     WritePack(
-        Pack("8", {R"(<command type="move" x="20" y="20" time="0"/>)", R"(<command type="up"/>)"}));
+        Pack(8, {R"(<command type="move" x="20" y="20" time="0"/>)", R"(<command type="up"/>)"}));
 
     controller.OnRepeatTimer();
     controller.OnMenuItem(MenuItem::StartStop);

@@ -29,10 +29,10 @@ class NestedCallsTest : public ::testing::Test, public RunControllerHarness {};
 
 TEST_F(NestedCallsTest, TimerTickDuringPlaybackReturnsAtOnce) {
     StartUpWith(kOneSecondAndTen);
-    WritePack(Pack("7", {R"(<command type="click" time="500"/>)"}));
+    WritePack(Pack(7, {R"(<command type="click" time="500"/>)"}));
     std::ptrdiff_t readsDuringNestedTick = -1;
     pump.AtTime(kPlaybackStart + 0.1, [&] {
-        WritePack(Pack("8", {R"(<command type="move" x="8" y="8" time="0"/>)"}));
+        WritePack(Pack(8, {R"(<command type="move" x="8" y="8" time="0"/>)"}));
         const std::ptrdiff_t readsBefore = CountOf(journal, "read data.xml");
         controller.OnRepeatTimer();
         readsDuringNestedTick = CountOf(journal, "read data.xml") - readsBefore;
@@ -52,8 +52,8 @@ TEST_F(NestedCallsTest, TimerTickDuringPlaybackReturnsAtOnce) {
 
 TEST_F(NestedCallsTest, StopAndStartInsidePlaybackWaitHandTheDesktopToTheNewRun) {
     StartUpWith(kOneSecondAndTen);
-    WritePack(Pack("7", {R"(<command type="move" x="100" y="0" time="1000"/>)",
-                         R"(<command type="click"/>)"}));
+    WritePack(Pack(
+        7, {R"(<command type="move" x="100" y="0" time="1000"/>)", R"(<command type="click"/>)"}));
     std::size_t eventsBeforeNewRun = 0;
     std::size_t eventsAfterNewRun = 0;
     pump.AtTime(kPlaybackStart + 0.1, [&] {
@@ -93,7 +93,7 @@ class TimeoutMessageTest : public ::testing::TestWithParam<TimeoutCase>,
 
 TEST_P(TimeoutMessageTest, ShowsOnceAndStopsOnlyTheRunStillOn) {
     StartUpWith(kOneSecondAndTen);
-    WritePack(Pack("7"));
+    WritePack(Pack(7));
     controller.OnMenuItem(MenuItem::StartStop);
     clock.now += 11;
     messageBoxes.whileShown = [this] { GetParam().whileMessageOpen(*this); };
@@ -126,14 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
 // The old run's tick is still open under its message, yet the new run's ticks go on.
 TEST_F(NestedCallsTest, NewRunTicksWhileTheOldRunsTimeoutMessageIsOpen) {
     StartUpWith(kOneSecondAndTen);
-    WritePack(Pack("7"));
+    WritePack(Pack(7));
     controller.OnMenuItem(MenuItem::StartStop);
     clock.now += 11;
     std::vector<DesktopEvent> playedWhileOpen;
     messageBoxes.whileShown = [&] {
         DoubleClick();
         DoubleClick();
-        WritePack(Pack("8", {R"(<command type="move" x="8" y="8" time="0"/>)"}));
+        WritePack(Pack(8, {R"(<command type="move" x="8" y="8" time="0"/>)"}));
         clock.now += 1;
         controller.OnRepeatTimer();
         playedWhileOpen = pointer.events;
@@ -159,7 +159,7 @@ class CloseDuringPlaybackTest : public ::testing::TestWithParam<CloseCase>,
 
 TEST_P(CloseDuringPlaybackTest, EndsThePlaybackAtOnce) {
     StartUpWith(kOneSecondAndTen);
-    WritePack(Pack("7", {GetParam().command, R"(<command type="click"/>)"}));
+    WritePack(Pack(7, {GetParam().command, R"(<command type="click"/>)"}));
     std::size_t eventsAtClose = 0;
     pump.AtTime(kPlaybackStart + 0.1, [&] {
         eventsAtClose = pointer.events.size();

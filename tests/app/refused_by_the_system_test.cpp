@@ -30,7 +30,7 @@ class RefusedByTheSystemTest : public ::testing::TestWithParam<RefusalCase>,
 TEST_P(RefusedByTheSystemTest, StartEndsStoppedWithAMessage) {
     const RefusalCase& c = GetParam();
     StartUpWith("0.5\r\n10\r\n");
-    WritePack(Pack("7", {R"(<command type="click"/>)"}));
+    WritePack(Pack(7, {R"(<command type="click"/>)"}));
     c.refuse(*this);
 
     DoubleClick();

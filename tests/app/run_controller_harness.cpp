@@ -25,12 +25,6 @@ std::string AppearanceOf(const IconRecord& record) {
 
 }  // namespace
 
-std::string Pack(std::string_view id, std::initializer_list<std::string_view> lines) {
-    std::string text = "<pack id=\"" + std::string(id) + "\">\r\n";
-    for (const std::string_view line : lines) text += std::string(line) + "\r\n";
-    return text + "</pack>\r\n";
-}
-
 MenuEntries TrayMenuShowing(std::u16string_view first) {
     return {MenuEntry::Choice(first), MenuEntry::Separator(), MenuEntry::Choice(u"Закрыть")};
 }
@@ -67,7 +61,7 @@ RunControllerHarness::RunControllerHarness()
 
 void RunControllerHarness::StartUpWith(std::string_view settings) {
     files.Put(kSettingsFileName, std::string(settings));
-    if (!files.Has(kPackFileName)) WritePack(Pack("0"));
+    if (!files.Has(kPackFileName)) WritePack(Pack(0));
     ASSERT_TRUE(controller.StartUp());
     journal.clear();
 }

@@ -20,11 +20,9 @@
 #include "journal.h"
 #include "text/settings.h"
 #include "text/user_texts.h"
+#include "written_files.h"
 
 namespace kursomat::test {
-
-// data.xml with this pack id text and these command lines, CR LF after each line.
-std::string Pack(std::string_view id, std::initializer_list<std::string_view> lines = {});
 
 // The tray menu as the user sees it, `first` the caption of its first item.
 MenuEntries TrayMenuShowing(std::u16string_view first);

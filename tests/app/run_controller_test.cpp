@@ -36,7 +36,7 @@ class TransitionTest : public ::testing::TestWithParam<TransitionCase>,
 TEST_P(TransitionTest, RunsItsStepsInOrder) {
     const TransitionCase& c = GetParam();
     StartUpWith(kHalfSecondAndTen);
-    WritePack(Pack("7"));
+    WritePack(Pack(7));
     if (c.runningBefore) controller.OnMenuItem(MenuItem::StartStop);
     journal.clear();
 
@@ -139,7 +139,7 @@ class RunControllerTest : public ::testing::Test, public RunControllerHarness {}
 
 TEST_F(RunControllerTest, CountdownFindsTheRunOnAndTheFirstTickPlaysRightAfterIt) {
     StartUpWith(kHalfSecondAndTen);
-    WritePack(Pack("7", {R"(<command type="move" x="3" y="4" time="0"/>)"}));
+    WritePack(Pack(7, {R"(<command type="move" x="3" y="4" time="0"/>)"}));
     std::string stateDuringCountdown;
     countdownWindow.whileShown = [&] {
         stateDuringCountdown = StateLine();
@@ -157,13 +157,14 @@ TEST_F(RunControllerTest, CountdownFindsTheRunOnAndTheFirstTickPlaysRightAfterIt
 
 TEST_F(RunControllerTest, CaptionReadsStopDuringCountdownAndPlayback) {
     StartUpWith(kHalfSecondAndTen);
-    WritePack(Pack("7", {R"(<command type="click" time="100"/>)"}));
+    WritePack(Pack(7, {R"(<command type="click" time="100"/>)"}));
     std::vector<std::u16string> seen;
     countdownWindow.whileShown = [&] {
         seen.push_back(controller.TrayMenu()[IndexOf(MenuItem::StartStop)].caption);
     };
-    pump.AtPump(pump.pumps + 1,
-                [&] { seen.push_back(controller.TrayMenu()[IndexOf(MenuItem::StartStop)].caption); });
+    pump.AtPump(pump.pumps + 1, [&] {
+        seen.push_back(controller.TrayMenu()[IndexOf(MenuItem::StartStop)].caption);
+    });
 
     controller.OnMenuItem(MenuItem::StartStop);
     controller.OnMenuItem(MenuItem::StartStop);
@@ -174,7 +175,7 @@ TEST_F(RunControllerTest, CaptionReadsStopDuringCountdownAndPlayback) {
 
 TEST_F(RunControllerTest, StartAgainAfterStopPlaysTheSamePackAgain) {
     StartUpWith(kHalfSecondAndTen);
-    WritePack(Pack("7", {R"(<command type="move" x="3" y="4" time="0"/>)"}));
+    WritePack(Pack(7, {R"(<command type="move" x="3" y="4" time="0"/>)"}));
 
     controller.OnMenuItem(MenuItem::StartStop);
     controller.OnMenuItem(MenuItem::StartStop);
@@ -185,10 +186,10 @@ TEST_F(RunControllerTest, StartAgainAfterStopPlaysTheSamePackAgain) {
 
 TEST_F(RunControllerTest, RunStartedAgainOnASilentWriterWaitsTheFullWaitTime) {
     StartUpWith(kHalfSecondAndTen);
-    WritePack(Pack("7"));
+    WritePack(Pack(7));
     controller.OnMenuItem(MenuItem::StartStop);
     controller.OnMenuItem(MenuItem::StartStop);
-    WritePack(Pack("0"));
+    WritePack(Pack(0));
     clock.now += 100;  // long past the wait time of the run that saw pack 7
 
     controller.OnMenuItem(MenuItem::StartStop);
@@ -206,7 +207,7 @@ TEST_F(RunControllerTest, RunStartedAgainOnASilentWriterWaitsTheFullWaitTime) {
 
 TEST_F(RunControllerTest, FirstRunOfTheProgramCannotTimeOutBeforeItsFirstPack) {
     StartUpWith(kHalfSecondAndTen);
-    WritePack(Pack("0"));
+    WritePack(Pack(0));
     controller.OnMenuItem(MenuItem::StartStop);
     controller.OnMenuItem(MenuItem::StartStop);
     clock.now += 100;
@@ -238,9 +239,7 @@ struct TickCase {
 
 // Each pack moves the pointer to (id, 0), so what was played shows where the pointer went.
 std::string MovePack(int id) {
-    const std::string move =
-        "<command type=\"move\" x=\"" + std::to_string(id) + "\" y=\"0\" time=\"0\"/>";
-    return Pack(std::to_string(id), {move});
+    return Pack(id, {Move(id, 0, 0)});
 }
 
 class TickTest : public ::testing::TestWithParam<TickCase>, public RunControllerHarness {};
@@ -274,7 +273,7 @@ TEST_P(TickTest, PlaysEachNewPackOnceAndTimesOut) {
 }
 
 const std::string kNoId = "<commands/>\r\n";
-const std::string kIdBeyond32Bits = Pack("99999999999");
+const std::string kIdBeyond32Bits = Pack(99999999999);
 
 INSTANTIATE_TEST_SUITE_P(
     Packs, TickTest,
@@ -334,8 +333,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RunControllerTest, PackWrittenInTwoPiecesPlaysWholeAndOnce) {
     StartUpWith(kHalfSecondAndTen);
-    const std::string whole = Pack("7", {R"(<command type="move" x="1" y="10" time="0"/>)",
-                                         R"(<command type="move" x="2" y="20" time="0"/>)"});
+    const std::string whole = Pack(7, {R"(<command type="move" x="1" y="10" time="0"/>)",
+                                       R"(<command type="move" x="2" y="20" time="0"/>)"});
     // Cut inside the second move's y value: read as it stands, it would move to 2,2.
     WritePack(whole.substr(0, whole.find("y=\"20") + 4));
     controller.OnMenuItem(MenuItem::StartStop);
@@ -383,7 +382,7 @@ class PeriodTest : public ::testing::TestWithParam<PeriodCase>, public RunContro
 
 TEST_P(PeriodTest, StartArmsTheTimerWithTheRoundedPeriod) {
     StartUpWith(std::string(GetParam().repeatSeconds) + "\r\n10\r\n");
-    WritePack(Pack("7"));
+    WritePack(Pack(7));
 
     controller.OnMenuItem(MenuItem::StartStop);
 
@@ -429,7 +428,7 @@ TEST_F(RunControllerTest, TinyPeriodKeepsCheckingAndTimesOut) {
 // finished or not.
 TEST_F(RunControllerTest, NegativePeriodsOnlyTickTakesAnUnfinishedText) {
     StartUpWith("-1\r\n10\r\n");
-    WritePack("<pack id=\"7\">\r\n<command type=\"move\" x=\"7\" y=\"0\" time=\"0\"/>\r\n");
+    WritePack(UnfinishedPack(7, {Move(7, 0, 0)}));
 
     controller.OnMenuItem(MenuItem::StartStop);
 

@@ -41,7 +41,7 @@ class StartUpTest : public ::testing::TestWithParam<StartUpCase>, public RunCont
 TEST_P(StartUpTest, ReportsOrShowsTheIcon) {
     const StartUpCase& c = GetParam();
     PutFile(files, kSettingsFileName, c.settingsFile, c.settings);
-    PutFile(files, kPackFileName, c.packFile, Pack("1"));
+    PutFile(files, kPackFileName, c.packFile, Pack(1));
 
     const bool accepted = controller.StartUp();
 
@@ -115,7 +115,7 @@ class StartUpOrderTest : public ::testing::Test, public RunControllerHarness {};
 TEST_F(StartUpOrderTest, SecondCopyEndsSilently) {
     singleInstance.anotherCopy = true;
     files.Put(kSettingsFileName, "5\r\n60\r\n");
-    WritePack(Pack("1"));
+    WritePack(Pack(1));
 
     EXPECT_FALSE(controller.StartUp());
 
@@ -125,7 +125,7 @@ TEST_F(StartUpOrderTest, SecondCopyEndsSilently) {
 
 TEST_F(StartUpOrderTest, AcceptedStartUpChecksBeforeItShowsTheStoppedIcon) {
     files.Put(kSettingsFileName, "5\r\n60\r\n");
-    WritePack(Pack("1"));
+    WritePack(Pack(1));
     pump.AtPump(1, [this] { journal.push_back("pump"); });
 
     ASSERT_TRUE(controller.StartUp());
@@ -142,7 +142,7 @@ TEST_F(StartUpOrderTest, AcceptedStartUpChecksBeforeItShowsTheStoppedIcon) {
 }
 
 TEST_F(StartUpOrderTest, TaskbarRestartDuringTheStartUpMessageShowsNoIcon) {
-    WritePack(Pack("1"));
+    WritePack(Pack(1));
     messageBoxes.whileShown = [this] { controller.TaskbarCreated(); };
 
     EXPECT_FALSE(controller.StartUp());

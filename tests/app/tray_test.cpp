@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](RunControllerHarness& h) { h.TypeAltX(); }, false},
         StaleMenuCase{"StopShownRunTimedOut", true,
                       [](RunControllerHarness& h) {
-                          h.WritePack(Pack("7"));
+                          h.WritePack(Pack(7));
                           h.clock.now += 1;
                           h.controller.OnRepeatTimer();
                           h.clock.now += 11;
@@ -261,7 +261,8 @@ struct LateEvent {
     void (*happen)(RunControllerHarness&);
 };
 
-class AfterShutdownTest : public ::testing::TestWithParam<LateEvent>, public RunControllerHarness {};
+class AfterShutdownTest : public ::testing::TestWithParam<LateEvent>,
+                          public RunControllerHarness {};
 
 TEST_P(AfterShutdownTest, NothingActsOnceTheWindowIsDestroyed) {
     StartUpWith(kSettings);

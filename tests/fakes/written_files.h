@@ -21,7 +21,7 @@ inline std::string UnfinishedPack(long long id, std::initializer_list<std::strin
     return text;
 }
 
-inline std::string Pack(long long id, std::initializer_list<std::string_view> commands) {
+inline std::string Pack(long long id, std::initializer_list<std::string_view> commands = {}) {
     return UnfinishedPack(id, commands).append(kPackEnd);
 }
 
