@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/tray_notification.h"
+
 namespace kursomat::test {
 namespace {
 
-// The mouse messages as the system numbers them.
-constexpr std::uint32_t kLeftDoubleClick = 0x203;
-constexpr std::uint32_t kRightButtonUp = 0x205;
 // Ten seconds of the countdown: it ends itself after five.
 constexpr int kCountdownSecondsAtMost = 10;
 
@@ -67,7 +66,7 @@ void RunControllerHarness::StartUpWith(std::string_view settings) {
 }
 
 void RunControllerHarness::DoubleClick() {
-    controller.OnTrayNotification(kLeftDoubleClick);
+    controller.OnTrayNotification(kLeftButtonDoubleClick);
 }
 
 void RunControllerHarness::RightClickAndChoose(std::optional<int> item) {

@@ -3,7 +3,6 @@
 // of data.xml.
 
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>

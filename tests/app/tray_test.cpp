@@ -10,6 +10,7 @@
 
 #include "case_name.h"
 #include "run_controller_harness.h"
+#include "tray_mouse_messages.h"
 
 namespace kursomat::test {
 namespace {
@@ -21,42 +22,26 @@ constexpr std::string_view kSettings = "1\r\n10\r\n";
 
 // ---- notifications ----------------------------------------------------------------------------
 
-struct NotificationCase {
-    const char* name;
-    std::uint32_t mouseMessage;
-    bool toggles;
-    bool opensMenu;
-};
-
-class NotificationTest : public ::testing::TestWithParam<NotificationCase>,
+class NotificationTest : public ::testing::TestWithParam<TrayMouseMessage>,
                          public RunControllerHarness {};
 
 TEST_P(NotificationTest, ActsOnDoubleClickAndRightButtonUpOnly) {
-    const NotificationCase& c = GetParam();
+    const TrayMouseMessage& c = GetParam();
+    const bool toggles = c.action == TrayAction::StartOrStop;
+    const bool opensMenu = c.action == TrayAction::OpenMenu;
     StartUpWith(kSettings);
 
     controller.OnTrayNotification(c.mouseMessage);
 
-    EXPECT_EQ(controller.State().isRunning, c.toggles);
-    EXPECT_EQ(menuHost.calls.size(), c.opensMenu ? 1u : 0u);
-    if (!c.toggles && !c.opensMenu) {
+    EXPECT_EQ(controller.State().isRunning, toggles);
+    EXPECT_EQ(menuHost.calls.size(), opensMenu ? 1u : 0u);
+    if (!toggles && !opensMenu) {
         EXPECT_THAT(journal, IsEmpty());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, NotificationTest,
-    ::testing::Values(NotificationCase{"MouseMove", 0x200, false, false},
-                      NotificationCase{"LeftDown", 0x201, false, false},
-                      NotificationCase{"LeftUp", 0x202, false, false},
-                      NotificationCase{"LeftDoubleClick", 0x203, true, false},
-                      NotificationCase{"RightDown", 0x204, false, false},
-                      NotificationCase{"RightUp", 0x205, false, true},
-                      NotificationCase{"RightDoubleClick", 0x206, false, false},
-                      NotificationCase{"MiddleDown", 0x207, false, false},
-                      NotificationCase{"MiddleUp", 0x208, false, false},
-                      NotificationCase{"MiddleDoubleClick", 0x209, false, false}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Messages, NotificationTest, ::testing::ValuesIn(kTrayMouseMessages),
+                         CaseName());
 
 class TrayTest : public ::testing::Test, public RunControllerHarness {};
 
