@@ -103,7 +103,7 @@ TEST_P(TimeoutMessageTest, ShowsOnceAndStopsOnlyTheRunStillOn) {
 
     EXPECT_THAT(messageBoxes.shown, ElementsAre(texts::kPackTimeout));
     EXPECT_EQ(controller.State().isRunning, GetParam().runningAfter);
-    EXPECT_EQ(CountOf(journal, "tray add stopped"), GetParam().stops);
+    EXPECT_EQ(CountOf(journal, "tray add stopped refused"), GetParam().stops);
 }
 
 INSTANTIATE_TEST_SUITE_P(

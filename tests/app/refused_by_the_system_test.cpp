@@ -49,8 +49,8 @@ TEST_P(RefusedByTheSystemTest, StartEndsStoppedWithAMessage) {
     EXPECT_EQ(StateLine(), "state running, caption Stop");
 }
 
-const std::vector<std::string> kStopSteps = {"tray add stopped", "tray modify stopped", "timer 0",
-                                             "countdown closed", "hook removed"};
+const std::vector<std::string> kStopSteps = {"tray add stopped refused", "tray modify stopped",
+                                             "timer 0", "countdown closed", "hook removed"};
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusedByTheSystemTest,
@@ -61,20 +61,20 @@ INSTANTIATE_TEST_SUITE_P(
                     texts::kHotKeyRefused,
                     {"hook refused", "message"}},
         // The countdown would never end: nothing is read or played.
-        RefusalCase{
-            "CountdownTimer",
-            [](RunControllerHarness& h) { h.countdownTimer.refuseArming = true; },
-            texts::kTimerRefused,
-            {"hook set", "tray add running", "tray modify running", "countdown closed",
-             "tray add stopped", "tray modify stopped", "timer 0", "hook removed", "message"}},
+        RefusalCase{"CountdownTimer",
+                    [](RunControllerHarness& h) { h.countdownTimer.refuseArming = true; },
+                    texts::kTimerRefused,
+                    {"hook set", "tray add running refused", "tray modify running",
+                     "countdown closed", "tray add stopped refused", "tray modify stopped",
+                     "timer 0", "hook removed", "message"}},
         // The first tick plays; the run would never tick again nor time out.
-        RefusalCase{
-            "RepeatTimer",
-            [](RunControllerHarness& h) { h.repeatTimer.refuseArming = true; },
-            texts::kTimerRefused,
-            {"hook set", "tray add running", "tray modify running", "countdown shown",
-             "countdown closed", "read data.xml start", "read data.xml", "timer 500 refused",
-             "tray add stopped", "tray modify stopped", "timer 0", "hook removed", "message"}}),
+        RefusalCase{"RepeatTimer",
+                    [](RunControllerHarness& h) { h.repeatTimer.refuseArming = true; },
+                    texts::kTimerRefused,
+                    {"hook set", "tray add running refused", "tray modify running",
+                     "countdown shown", "countdown closed", "read data.xml start", "read data.xml",
+                     "timer 500 refused", "tray add stopped refused", "tray modify stopped",
+                     "timer 0", "hook removed", "message"}}),
     CaseName());
 
 }  // namespace

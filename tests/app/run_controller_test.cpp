@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,33 +17,53 @@ namespace kursomat::test {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
+using ::testing::UnorderedElementsAreArray;
 
 constexpr std::string_view kHalfSecondAndTen = "0.5\r\n10\r\n";
 
 // ---- transitions -------------------------------------------------------------------------------
 
+// Two steps in the order the user can tell: `earlier` comes before `later`.
+struct StepOrder {
+    const char* earlier;
+    const char* later;
+};
+
+// Where the run ends up, every step the platform is asked for (in any order), and the orders
+// among them that show: the steps of one handler in between run unseen.
 struct TransitionCase {
     const char* name;
     bool runningBefore;
     void (*act)(RunControllerHarness&);
-    std::vector<std::string> journal;
+    std::vector<std::string> steps;
+    std::vector<StepOrder> orders;
     bool runningAfter;
+    // Played by the Start before `act`, when the run is on before it.
+    std::string pack = Pack(7);
 };
 
 class TransitionTest : public ::testing::TestWithParam<TransitionCase>,
                        public RunControllerHarness {};
 
-TEST_P(TransitionTest, RunsItsStepsInOrder) {
+std::ptrdiff_t PositionOf(const Journal& steps, std::string_view step) {
+    return std::find(steps.begin(), steps.end(), step) - steps.begin();
+}
+
+TEST_P(TransitionTest, TakesItsStepsInTheOrdersTheUserSees) {
     const TransitionCase& c = GetParam();
     StartUpWith(kHalfSecondAndTen);
-    WritePack(Pack(7));
+    WritePack(c.pack);
     if (c.runningBefore) controller.OnMenuItem(MenuItem::StartStop);
     journal.clear();
+    pointer.onEvent = [this](const DesktopEvent& event) { journal.push_back(ToString(event)); };
 
     c.act(*this);
 
-    EXPECT_THAT(journal, ElementsAreArray(c.journal));
+    EXPECT_THAT(journal, UnorderedElementsAreArray(c.steps));
+    for (const StepOrder& order : c.orders) {
+        EXPECT_LT(PositionOf(journal, order.earlier), PositionOf(journal, order.later))
+            << "\"" << order.earlier << "\" comes before \"" << order.later << "\"";
+    }
     EXPECT_EQ(controller.State().isRunning, c.runningAfter);
     EXPECT_EQ(controller.TrayMenu()[IndexOf(MenuItem::StartStop)].caption,
               c.runningAfter ? texts::kMenuStop : texts::kMenuStart);
@@ -52,14 +73,27 @@ TEST_P(TransitionTest, RunsItsStepsInOrder) {
     }
 }
 
-const std::vector<std::string> kStopSteps = {"tray add stopped", "tray modify stopped", "timer 0",
-                                             "hook removed"};
+const std::vector<std::string> kStopSteps = {"tray add stopped refused", "tray modify stopped",
+                                             "timer 0", "hook removed"};
+const std::vector<std::string> kCloseSteps = {"tray delete", "window destroy"};
 
-std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
+template <class Item>
+std::vector<Item> Joined(std::initializer_list<std::vector<Item>> parts) {
+    std::vector<Item> all;
     for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
     return all;
 }
+
+// Start shows the running appearance only once Alt+X is armed, and keeps it through the
+// countdown.
+const std::vector<StepOrder> kStartOrders = {{"hook set", "tray modify running"},
+                                             {"tray modify running", "countdown shown"}};
+// The countdown ends only once no tick can come.
+const StepOrder kTimerBeforeCountdownCloses = {"timer 0", "countdown closed"};
+// The icon goes with its window, never after it (it would stay in the tray until the pointer
+// passed over it); no hook outlives the window.
+const std::vector<StepOrder> kCloseOrders = {{"tray delete", "window destroy"},
+                                             {"hook removed", "window destroy"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Controller, TransitionTest,
@@ -68,13 +102,29 @@ INSTANTIATE_TEST_SUITE_P(
             "Start",
             false,
             [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::StartStop); },
-            {"hook set", "tray add running", "tray modify running", "countdown shown",
+            {"hook set", "tray add running refused", "tray modify running", "countdown shown",
              "countdown closed", "read data.xml start", "read data.xml", "timer 500"},
+            // Nothing is read, and no tick can come, before the countdown has ended.
+            Joined<StepOrder>({kStartOrders,
+                               {{"countdown closed", "read data.xml start"},
+                                {"countdown closed", "timer 500"}}}),
             true},
         TransitionCase{
-            "Stop", true,
+            "Stop",
+            true,
             [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::StartStop); },
-            kStopSteps, false},
+            kStopSteps,
+            {},
+            false},
+        // Alt+X is gone before the button a pack held is let go.
+        TransitionCase{
+            "StopWithTheLeftButtonHeld",
+            true,
+            [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::StartStop); },
+            Joined<std::string>({kStopSteps, {"left-up"}}),
+            {{"hook removed", "left-up"}},
+            false,
+            Pack(7, {Down()})},
         TransitionCase{"StopDuringCountdown",
                        false,
                        [](RunControllerHarness& h) {
@@ -84,55 +134,68 @@ INSTANTIATE_TEST_SUITE_P(
                            h.controller.OnMenuItem(MenuItem::StartStop);
                        },
                        // Nothing is read or played, and the timer is never armed.
-                       {"hook set", "tray add running", "tray modify running", "countdown shown",
-                        "tray add stopped", "tray modify stopped", "timer 0", "countdown closed",
-                        "hook removed"},
+                       {"hook set", "tray add running refused", "tray modify running",
+                        "countdown shown", "tray add stopped refused", "tray modify stopped",
+                        "timer 0", "countdown closed", "hook removed"},
+                       Joined<StepOrder>({kStartOrders, {kTimerBeforeCountdownCloses}}),
                        false},
         TransitionCase{"TickWhileRunning",
                        true,
                        [](RunControllerHarness& h) { h.controller.OnRepeatTimer(); },
                        // The id is the last one played: the rest of the file is not read.
                        {"read data.xml start"},
+                       {},
                        true},
         TransitionCase{"TickWhileStopped",
                        false,
                        [](RunControllerHarness& h) { h.controller.OnRepeatTimer(); },
                        {"timer 0"},
+                       {},
                        false},
         TransitionCase{
             "SeparatorItem",
             true,
             [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::Separator); },
             {},
+            {},
             true},
-        TransitionCase{"AltXWhileRunning", true, [](RunControllerHarness& h) { h.TypeAltX(); },
-                       kStopSteps, false},
+        TransitionCase{"AltXWhileRunning",
+                       true,
+                       [](RunControllerHarness& h) { h.TypeAltX(); },
+                       kStopSteps,
+                       {},
+                       false},
         // A stop request never starts a run.
         TransitionCase{"StopRequestWhileStopped",
                        false,
                        [](RunControllerHarness& h) { h.controller.StopRequested(1); },
                        {},
+                       {},
                        false},
         TransitionCase{"CloseWhileStopped",
                        false,
                        [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::Close); },
-                       {"tray delete", "window destroy"},
+                       kCloseSteps,
+                       {{"tray delete", "window destroy"}},
                        false},
         TransitionCase{"CloseWhileRunning", true,
                        [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::Close); },
-                       Joined({kStopSteps, {"tray delete", "window destroy"}}), false},
-        TransitionCase{"CloseDuringCountdown",
-                       false,
-                       [](RunControllerHarness& h) {
-                           h.countdownWindow.whileShown = [&h] {
-                               h.controller.OnMenuItem(MenuItem::Close);
-                           };
-                           h.controller.OnMenuItem(MenuItem::StartStop);
-                       },
-                       {"hook set", "tray add running", "tray modify running", "countdown shown",
-                        "tray add stopped", "tray modify stopped", "timer 0", "countdown closed",
-                        "hook removed", "tray delete", "window destroy"},
-                       false}),
+                       Joined<std::string>({kStopSteps, kCloseSteps}), kCloseOrders, false},
+        TransitionCase{
+            "CloseDuringCountdown",
+            false,
+            [](RunControllerHarness& h) {
+                h.countdownWindow.whileShown = [&h] { h.controller.OnMenuItem(MenuItem::Close); };
+                h.controller.OnMenuItem(MenuItem::StartStop);
+            },
+            {"hook set", "tray add running refused", "tray modify running", "countdown shown",
+             "tray add stopped refused", "tray modify stopped", "timer 0", "countdown closed",
+             "hook removed", "tray delete", "window destroy"},
+            Joined<StepOrder>({kStartOrders,
+                               {kTimerBeforeCountdownCloses},
+                               kCloseOrders,
+                               {{"countdown closed", "window destroy"}}}),
+            false}),
     CaseName());
 
 class RunControllerTest : public ::testing::Test, public RunControllerHarness {};

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "case_name.h"
 #include "run_controller_harness.h"
@@ -15,8 +17,10 @@
 namespace kursomat::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 constexpr std::string_view kSettings = "1\r\n10\r\n";
 
@@ -61,9 +65,10 @@ TEST_F(TrayTest, DoubleClickDuringCountdownStopsAndClosesIt) {
     DoubleClick();
 
     EXPECT_FALSE(controller.State().isRunning);
-    EXPECT_THAT(journal, ElementsAre("hook set", "tray add running", "tray modify running",
-                                     "countdown shown", "tray add stopped", "tray modify stopped",
-                                     "timer 0", "countdown closed", "hook removed"));
+    EXPECT_THAT(journal,
+                ElementsAre("hook set", "tray add running refused", "tray modify running",
+                            "countdown shown", "tray add stopped refused", "tray modify stopped",
+                            "timer 0", "countdown closed", "hook removed"));
 }
 
 // ---- the menu ---------------------------------------------------------------------------------
@@ -167,16 +172,54 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TrayTest, TaskbarRestartShowsTheIconAgainInTheCurrentAppearance) {
     StartUpWith(kSettings);
 
+    trayShell.Restart();
     controller.TaskbarCreated();
     EXPECT_THAT(journal, ElementsAre("tray add stopped", "tray modify stopped"));
 
     controller.OnMenuItem(MenuItem::StartStop);
     journal.clear();
+    trayShell.Restart();
     controller.TaskbarCreated();
     EXPECT_THAT(journal, ElementsAre("tray add running", "tray modify running"));
 }
 
 // ---- an icon the shell does not take ----------------------------------------------------------
+
+// Only the tray's "tray ..." steps of the journal.
+std::vector<std::string> TraySteps(const Journal& journal) {
+    std::vector<std::string> steps;
+    std::copy_if(journal.begin(), journal.end(), std::back_inserter(steps),
+                 [](const std::string& step) { return step.starts_with("tray "); });
+    return steps;
+}
+
+// The shell refuses the add of an icon that is there; the modify that follows changes it.
+TEST_F(TrayTest, AddRefusedForTheIconThereThenTheModifyShowsTheNewAppearance) {
+    StartUpWith(kSettings);
+
+    controller.OnMenuItem(MenuItem::StartStop);
+
+    EXPECT_THAT(TraySteps(journal), ElementsAre("tray add running refused", "tray modify running"));
+    ASSERT_TRUE(trayShell.icon.has_value());
+    EXPECT_EQ(trayShell.icon->picture, kRunningIcon);
+    EXPECT_EQ(trayShell.icon->tip, TipField(texts::kTipRunning));
+}
+
+// An add refused because the icon is there, and the modify taken: the icon counts as shown, and
+// the retries do not run.
+TEST_F(TrayTest, IconThereCountsAsShownAfterStartAndStopWithoutRetries) {
+    StartUpWith(kSettings);
+
+    controller.OnMenuItem(MenuItem::StartStop);
+    EXPECT_TRUE(controller.TrayIconShown());
+    controller.OnMenuItem(MenuItem::StartStop);
+    EXPECT_TRUE(controller.TrayIconShown());
+
+    EXPECT_THAT(TraySteps(journal), ElementsAre("tray add running refused", "tray modify running",
+                                                "tray add stopped refused", "tray modify stopped"));
+    EXPECT_THAT(iconRetryTimer.intervals, Not(Contains(kIconRetryMilliseconds)));
+    EXPECT_EQ(iconRetryTimer.Interval(), 0u);
+}
 
 TEST_F(TrayTest, IconShownAtStartUpNeedsNoRetries) {
     StartUpWith(kSettings);

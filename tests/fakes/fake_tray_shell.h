@@ -1,8 +1,10 @@
 #pragma once
-// A notification area that records what reaches it. While not `ready` (the shell not yet up) it
-// refuses every icon call.
+// A notification area that records what reaches it and keeps the icon it shows. It refuses as
+// the shell does: an add while the icon is there, a modify or delete while it is not, and every
+// icon call while not `ready` (the shell not yet up).
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,13 +36,20 @@ public:
         return true;
     }
 
+    // The taskbar re-created: the icon it showed is gone.
+    void Restart() { icon.reset(); }
+
     bool ready = true;
+    // The icon as the shell shows it, while it is there.
+    std::optional<IconRecord> icon;
     std::function<std::string(const IconRecord&)> describeAppearance;
     std::vector<TrayNotification> notifications;
     std::vector<WindowHandle> foregroundWindows;
     std::vector<WindowHandle> nullMessages;
 
 private:
+    void Apply(NotifyMessage message, const IconRecord& record);
+
     Journal* journal_ = nullptr;
 };
 
