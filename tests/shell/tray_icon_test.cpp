@@ -74,7 +74,7 @@ TEST_F(TrayIconTest, ModifyBeforeAnyAddAddressesNoIcon) {
     EXPECT_EQ(shell.notifications.at(0).record, Record(0, kModifyFields, 0x20, u"A"));
 }
 
-TEST_F(TrayIconTest, SecondAddSendsTheSameIdentityAndModifyShowsTheCurrentLook) {
+TEST_F(TrayIconTest, SecondAddSendsTheSameIdentityAndModifyTheCurrentPictureAndTip) {
     Show(0x10, 0x20, u"A");
     tray.Add();
     Show(0x10, 0x40, u"B");
