@@ -58,10 +58,16 @@ private:
     }
 };
 
+// Reads `now`, then moves it on by `stepPerReading`: with a step, a sleep seems as long as wanted.
 class FakeClock final : public SecondsClock {
 public:
-    double Seconds() override { return now; }
+    double Seconds() override {
+        const double reading = now;
+        now += stepPerReading;
+        return reading;
+    }
     double now = 1000.0;
+    double stepPerReading = 0.0;
 };
 
 // Handlers run inside a pump: at a chosen pump (counted from 1), or at the first pump at or

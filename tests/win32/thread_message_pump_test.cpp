@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "fake_desktop.h"
 #include "thread_queue.h"
 #include "windows/performance_clock.h"
 #include "windows/short_sleep.h"
@@ -63,30 +64,15 @@ TEST_P(ThreadMessagePumpTest, SleepsWithoutMessagesEndPastTheirEnd) {
     }
 }
 
-// Moves on by a chosen step at each reading, so that a short sleep seems as late as wanted.
-class SteppingClock final : public SecondsClock {
-public:
-    double Seconds() override {
-        const double now = now_;
-        now_ += step_;
-        return now;
-    }
-    void SetStep(double seconds) { step_ = seconds; }
-
-private:
-    double now_ = 0;
-    double step_ = 0;
-};
-
 // A system timer made coarse after the probe: short sleeps seem to end 10 ms late. One sleep in
 // time starts the run again, so that a busy machine's odd late sleep keeps the path.
 TEST(ThreadMessagePumpFallback, ThreeLateShortSleepsInARowSendTheWaitsToTheTimer) {
-    SteppingClock clock;
+    kursomat::test::FakeClock clock;
     ThreadMessagePump pump(clock, WaitPath::PreciseShortSleep);
     // With a step of 20 ms the wait's one short sleep is asked for 9.5 ms and seems to take 20;
     // with 1 ms for 9.5 ms and seems to take 1.
     const auto waitWithClockStep = [&](double step) {
-        clock.SetStep(step);
+        clock.stepPerReading = step;
         pump.SleepUntilMessageOr(clock.Seconds() + step + 0.01);
     };
     for (const double step : {0.02, 0.02, 0.001, 0.02, 0.02}) waitWithClockStep(step);
