@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/run_state.h"
-#include "pack/command_file.h"
+#include "pack/command_list.h"
 #include "playback/held_button.h"
 #include "playback/pumping_wait.h"
 #include "ports/clock.h"
