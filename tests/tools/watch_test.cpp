@@ -17,7 +17,7 @@
 #include "kursomat_check/utf8.h"
 #include "kursomat_check/watch/watch_check.h"
 #include "pack/pack_file_reader.h"
-#include "scripted_watch_clock.h"
+#include "fake_watch_clock.h"
 #include "text/settings.h"
 #include "text/user_texts.h"
 #include "written_files.h"
@@ -57,7 +57,7 @@ protected:
 
     FakeFiles files;
     FakeFolderChanges changes;
-    ScriptedWatchClock clock;
+    FakeWatchClock clock;
     std::function<bool()> interrupted = [] { return false; };
     std::ostringstream out;
     std::ostringstream err;

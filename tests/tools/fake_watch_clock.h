@@ -11,7 +11,7 @@
 
 namespace kursomat::test {
 
-class ScriptedWatchClock final : public check::WatchClock {
+class FakeWatchClock final : public check::WatchClock {
 public:
     std::int64_t Milliseconds() override { return now_; }
     void SleepUntil(std::int64_t milliseconds) override {
