@@ -18,7 +18,11 @@ RunController::RunController(const RunControllerPlatform& platform)
       countdown_(platform.countdownWindow, platform.countdownTimer),
       hotKey_(platform.keyboardHook),
       buttons_(platform.pointer),
-      waits_(platform.secondsClock, platform.pump) {}
+      waits_(platform.secondsClock, platform.pump),
+      status_(platform.files, platform.files.ProgramFolder() / std::filesystem::path(kStatusFileName),
+              [this](bool wanted) {
+                  platform_.statusRetryTimer.SetInterval(wanted ? kStatusRetryMilliseconds : 0);
+              }) {}
 
 void RunController::OnMenuItem(MenuItem item) {
     if (shutDown_) return;
@@ -47,6 +51,7 @@ void RunController::Start() {
     }
     ShowAppearance({texts::kTipRunning, platform_.runningIcon, texts::kMenuStop});
     state_.isRunning = true;
+    status_.RunStarts();
     if (!countdown_.Show()) {
         StopForRefusedTimer();
         return;
@@ -62,7 +67,7 @@ void RunController::Start() {
     }
 }
 
-void RunController::Stop() {
+void RunController::Stop(RunEnd cause) {
     ShowAppearance({texts::kTipStopped, platform_.stoppedIcon, texts::kMenuStart});
     state_.isRunning = false;
     watch_.RunStops();
@@ -71,16 +76,18 @@ void RunController::Stop() {
     hotKey_.Remove();
     // A drag may span packs within a run, never beyond it.
     buttons_.ReleaseHeld();
+    status_.RunEnds(cause);
 }
 
 void RunController::StopForRefusedTimer() {
-    Stop();
+    Stop(RunEnd::Error);
     ShowError(texts::kTimerRefused);
 }
 
 void RunController::Close() {
-    if (state_.isRunning) Stop();
+    if (state_.isRunning) Stop(RunEnd::Close);
     Shutdown();
+    WriteStatusBeforeExit();
     platform_.pump.PumpMessages();
 }
 
@@ -152,7 +159,7 @@ void RunController::ChooseStartStop(std::u16string_view captionShown) {
 }
 
 void RunController::StopRequested(std::uint64_t run) {
-    if (!shutDown_ && state_.isRunning && run == currentRun_) Stop();
+    if (!shutDown_ && state_.isRunning && run == currentRun_) Stop(RunEnd::AltX);
 }
 
 void RunController::TaskbarCreated() {

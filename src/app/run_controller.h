@@ -21,6 +21,7 @@
 #include "ports/popup_menu.h"
 #include "ports/single_instance.h"
 #include "run/pack_watch.h"
+#include "run/run_status.h"
 #include "shell/countdown.h"
 #include "shell/stop_hot_key.h"
 #include "shell/tray_icon.h"
@@ -30,6 +31,8 @@ namespace kursomat {
 
 // How often the tray icon is tried again while the shell does not take it.
 inline constexpr std::uint32_t kIconRetryMilliseconds = 3000;
+// How often a refused write of the status file is tried again while no run is on.
+inline constexpr std::uint32_t kStatusRetryMilliseconds = 200;
 
 // The tray menu's items, in their order in the menu.
 enum class MenuItem { StartStop = 0, Separator = 1, Close = 2 };
@@ -59,6 +62,8 @@ struct RunControllerPlatform {
     PeriodicTimer& iconRetryTimer;
     IconHandle stoppedIcon;
     IconHandle runningIcon;
+    // Writes the status file again after a refused write while no run ticks.
+    PeriodicTimer& statusRetryTimer;
 };
 
 class RunController {
@@ -81,6 +86,8 @@ public:
     void TaskbarCreated();
     // The icon retry timer's expiry: another try at showing the icon the shell has not taken.
     void RetryTrayIcon();
+    // The status retry timer's expiry.
+    void RetryStatus();
     // Removes the tray icon and the hot key and destroys the main window; only the first call
     // acts.
     void Shutdown();
@@ -91,6 +98,7 @@ public:
     const MenuEntries& TrayMenu() const { return trayMenu_; }
     const TrayIcon& Tray() const { return trayIcon_; }
     const Countdown& StartCountdown() const { return countdown_; }
+    const StatusFile& Status() const { return status_; }
 
 private:
     // What a playback asks of the run that started it.
@@ -105,11 +113,14 @@ private:
 
     bool EndStartUp(std::u16string_view message);
     void Start();
-    void Stop();
+    // `cause` is written to the status file when it ends the run.
+    void Stop(RunEnd cause = RunEnd::Stop);
     // A timer the system would not arm leaves a run that never ticks or a countdown that never
     // ends: the run stops, and the user is told.
     void StopForRefusedTimer();
     void Close();
+    // A refused write of the status file gets a last few tries as the program ends.
+    void WriteStatusBeforeExit();
     // Every message of the program: titled with its name.
     void ShowError(std::u16string_view text);
     void ShowAppearance(const TrayAppearance& appearance);
@@ -137,6 +148,7 @@ private:
     StopHotKey hotKey_;
     HeldButtonTracker buttons_;
     PumpingWaits waits_;
+    StatusFile status_;
     // Each Start begins a new run; a playback stays bound to the run that started it.
     std::uint64_t currentRun_ = 0;
     // The run whose tick is in progress, innermost first; ticks of one run never overlap.

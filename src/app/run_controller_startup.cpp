@@ -19,6 +19,8 @@ bool RunController::StartUp() {
         CheckStartUpFiles(platform_.files, platform_.files.ProgramFolder(), platform_.codePage);
     state_.repeatSeconds = startUp.settings.repeatSeconds;
     state_.waitSeconds = startUp.settings.waitSeconds;
+    // Whatever a process that was killed left there is cleared.
+    status_.ProgramStarts();
     if (!startUp.refusal.empty()) return EndStartUp(startUp.refusal);
 
     iconWanted_ = true;

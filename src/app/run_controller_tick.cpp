@@ -50,19 +50,26 @@ void RunController::OnRepeatTimer() {
 }
 
 void RunController::Tick() {
+    const std::uint64_t run = currentRun_;
     const TickInProgress inProgress(runWithTickOpen_, currentRun_);
     if (!state_.isRunning) {
         platform_.repeatTimer.SetInterval(0);
         return;
     }
+    status_.WriteOwed();
     const Settings settings{state_.repeatSeconds, state_.waitSeconds};
     const TickDecision decision = RunTick(watch_, platform_.files, platform_.files.ProgramFolder(),
                                           platform_.secondsClock, settings)
                                       .decision;
     if (decision.verdict == TickDecision::Verdict::Taken) {
+        status_.PackTaken(decision.id);
         // The decision holds the list for the whole play, whatever a nested tick takes meanwhile.
         Play(*decision.commands);
+        // A play that found its run over (a Stop, Alt+X, a new run, Close) did not play whole.
+        if (RunPlayback(*this, run).IsOn()) status_.PlayedWhole(decision.id);
     } else if (decision.timedOut) {
+        // The writer learns of the timeout while its message waits for the user.
+        status_.RunEnds(RunEnd::Timeout);
         ShowTimeout();
     }
 }

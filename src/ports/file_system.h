@@ -9,6 +9,14 @@
 
 namespace kursomat {
 
+// What became of a whole-file replacement.
+enum class Replacement {
+    Replaced,
+    Missing,  // nothing stood at the path, or it went meanwhile: nothing was written
+    Refused,  // the system refused (the file held without delete sharing, a read-only folder, a
+              // full disk): the file is as it was
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -27,6 +35,10 @@ public:
     virtual std::optional<std::string> ReadFileStart(
         const std::filesystem::path& path,
         const std::function<bool(std::string_view bytesSoFar)>& enough) = 0;
+    // Replaces an existing file whole with `bytes`, so that a reader finds the old bytes or the
+    // new ones, never a part; never creates the file, and leaves nothing else behind.
+    virtual Replacement ReplaceWholeFile(const std::filesystem::path& path,
+                                         std::string_view bytes) = 0;
 };
 
 }  // namespace kursomat

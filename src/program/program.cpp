@@ -49,6 +49,7 @@ int RunProgram(HINSTANCE instance) {
     WindowTimer repeatTimer(window.Hwnd(), kRepeatTimerId);
     WindowTimer countdownTimer(window.Hwnd(), kCountdownTimerId);
     WindowTimer iconRetryTimer(window.Hwnd(), kIconRetryTimerId);
+    WindowTimer statusRetryTimer(window.Hwnd(), kStatusRetryTimerId);
     WindowPopupMenu menuHost(window.Hwnd());
     NotifyIconShell trayShell;
     CountdownDialog countdown(instance, window.Hwnd());
@@ -58,7 +59,7 @@ int RunProgram(HINSTANCE instance) {
     RunController controller(RunControllerPlatform{
         window, singleInstance, files, codePage, messageBoxes, pump, secondsClock, pointer,
         repeatTimer, menuHost, trayShell, countdown, countdownTimer, keyboardHook, iconRetryTimer,
-        pictures.stoppedIcon(), pictures.runningIcon()});
+        pictures.stoppedIcon(), pictures.runningIcon(), statusRetryTimer});
     events.Attach(&controller);
     const int exitCode = controller.StartUp() ? RunMessageLoop() : 0;
     events.Attach(nullptr);

@@ -11,6 +11,7 @@ void ProgramEvents::Timer(std::uintptr_t timerId) {
     if (timerId == kRepeatTimerId) controller_->OnRepeatTimer();
     if (timerId == kCountdownTimerId) controller_->OnCountdownTimer();
     if (timerId == kIconRetryTimerId) controller_->RetryTrayIcon();
+    if (timerId == kStatusRetryTimerId) controller_->RetryStatus();
 }
 
 void ProgramEvents::StopRequested(std::uint64_t run) {

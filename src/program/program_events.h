@@ -11,6 +11,7 @@ namespace kursomat::win32 {
 inline constexpr UINT_PTR kRepeatTimerId = 1;
 inline constexpr UINT_PTR kCountdownTimerId = 2;
 inline constexpr UINT_PTR kIconRetryTimerId = 3;
+inline constexpr UINT_PTR kStatusRetryTimerId = 4;
 
 // Hands the main window's events to RunController and its countdown, once RunController exists.
 class ProgramEvents final : public MainWindowEvents {

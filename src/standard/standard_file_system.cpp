@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 namespace kursomat {
 
@@ -40,6 +41,31 @@ std::optional<std::string> StandardFileSystem::ReadFileStart(
         bytes.resize(before + static_cast<std::size_t>(in.gcount()));
         if (in.gcount() == 0 || enough(bytes)) return bytes;
     }
+}
+
+Replacement StandardFileSystem::ReplaceWholeFile(const std::filesystem::path& path,
+                                                 std::string_view bytes) {
+    if (!FileExists(path)) return Replacement::Missing;
+    std::filesystem::path fresh = path;
+    fresh += ".new";
+    std::error_code error;
+    {
+        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
+        if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
+            std::filesystem::remove(fresh, error);
+            return Replacement::Refused;
+        }
+    }
+    // A rename would create the file again had it gone since the look above; look once more just
+    // before it, which leaves only the moment between the two.
+    if (!FileExists(path)) {
+        std::filesystem::remove(fresh, error);
+        return Replacement::Missing;
+    }
+    std::filesystem::rename(fresh, path, error);
+    if (!error) return Replacement::Replaced;
+    std::filesystem::remove(fresh, error);
+    return Replacement::Refused;
 }
 
 }  // namespace kursomat

@@ -18,6 +18,8 @@ public:
     std::optional<std::string> ReadFileStart(
         const std::filesystem::path& path,
         const std::function<bool(std::string_view bytesSoFar)>& enough) override;
+    Replacement ReplaceWholeFile(const std::filesystem::path& path,
+                                 std::string_view bytes) override;
 
 private:
     std::filesystem::path folder_;

@@ -18,6 +18,9 @@ public:
     std::optional<std::string> ReadFileStart(
         const std::filesystem::path& path,
         const std::function<bool(std::string_view bytesSoFar)>& enough) override;
+    // In local_file_replacement.cpp.
+    Replacement ReplaceWholeFile(const std::filesystem::path& path,
+                                 std::string_view bytes) override;
 };
 
 }  // namespace kursomat::win32

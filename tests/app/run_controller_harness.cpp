@@ -47,6 +47,7 @@ RunControllerHarness::RunControllerHarness()
           .iconRetryTimer = iconRetryTimer,
           .stoppedIcon = kStoppedIcon,
           .runningIcon = kRunningIcon,
+          .statusRetryTimer = statusRetryTimer,
       }) {
     trayShell.describeAppearance = AppearanceOf;
     countdownWindow.maxSeconds = kCountdownSecondsAtMost;

@@ -60,6 +60,7 @@ public:
     FakeTimer countdownTimer;
     FakeKeyboardHook keyboardHook{journal};
     FakeTimer iconRetryTimer;
+    FakeTimer statusRetryTimer{journal, "status retry"};
     RunController controller;
 };
 

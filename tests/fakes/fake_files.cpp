@@ -44,4 +44,14 @@ std::optional<std::string> FakeFiles::ReadFileStart(
     return bytes;
 }
 
+Replacement FakeFiles::ReplaceWholeFile(const std::filesystem::path& path,
+                                        std::string_view bytes) {
+    const auto found = files.find(path);
+    if (found == files.end()) return Replacement::Missing;
+    Note(journal_, "replace " + path.filename().string() + (refuseReplacing ? " refused" : ""));
+    if (refuseReplacing) return Replacement::Refused;
+    found->second = std::string(bytes);
+    return Replacement::Replaced;
+}
+
 }  // namespace kursomat::test

@@ -29,6 +29,10 @@ public:
     std::optional<std::string> ReadFileStart(
         const std::filesystem::path& path,
         const std::function<bool(std::string_view bytesSoFar)>& enough) override;
+    // Journals "replace NAME" (with " refused" while `refuseReplacing`) for a file that stands; a
+    // missing one, which is left missing, is not journalled.
+    Replacement ReplaceWholeFile(const std::filesystem::path& path,
+                                 std::string_view bytes) override;
 
     static constexpr std::size_t kBlockBytes = 16;
 
@@ -47,6 +51,8 @@ public:
     // What happens on the desktop while a whole file is read (a long read holds the run up).
     std::function<void()> whileReadingWhole;
     std::vector<std::filesystem::path> reads;
+    // As a reader holding the file without delete sharing, or a read-only folder.
+    bool refuseReplacing = false;
     // How many bytes the last ReadFileStart handed out.
     std::size_t startBytesRead = 0;
 

@@ -31,4 +31,9 @@ std::optional<std::string> ReadOnlyFolder::ReadFileStart(
     return files_.ReadFileStart(path, enough);
 }
 
+Replacement ReadOnlyFolder::ReplaceWholeFile(const std::filesystem::path& path,
+                                             std::string_view /*bytes*/) {
+    return FileExists(path) ? Replacement::Refused : Replacement::Missing;
+}
+
 }  // namespace kursomat::check

@@ -21,6 +21,9 @@ public:
     std::optional<std::string> ReadFileStart(
         const std::filesystem::path& path,
         const std::function<bool(std::string_view bytesSoFar)>& enough) override;
+    // Never written: refused, as a read-only folder would.
+    Replacement ReplaceWholeFile(const std::filesystem::path& path,
+                                 std::string_view bytes) override;
 
 private:
     bool StandsInForMissing(const std::filesystem::path& path);

@@ -1,0 +1,26 @@
+#include "app/run_controller.h"
+#include "playback/pumping_wait.h"
+
+namespace kursomat {
+namespace {
+
+// Long enough for a reader to close the file it holds, short enough not to hold up the exit.
+constexpr double kStatusTriesAtCloseSeconds = 0.2;
+constexpr double kStatusTryStepSeconds = 0.01;
+
+}  // namespace
+
+void RunController::RetryStatus() {
+    if (!unloaded_) status_.WriteOwed();
+}
+
+void RunController::WriteStatusBeforeExit() {
+    const double end = platform_.secondsClock.Seconds() + kStatusTriesAtCloseSeconds;
+    while (status_.RetryDue() && platform_.secondsClock.Seconds() < end) {
+        WaitPumping(platform_.secondsClock, platform_.pump, kStatusTryStepSeconds,
+                    [] { return false; });
+        status_.WriteOwed();
+    }
+}
+
+}  // namespace kursomat

@@ -1,0 +1,98 @@
+#include "run/run_status.h"
+
+#include <utility>
+
+namespace kursomat {
+namespace {
+
+std::string_view EndName(RunEnd end) {
+    switch (end) {
+        case RunEnd::Stop:
+            return "stop";
+        case RunEnd::AltX:
+            return "alt-x";
+        case RunEnd::Timeout:
+            return "timeout";
+        case RunEnd::Close:
+            return "close";
+        case RunEnd::Error:
+            return "error";
+    }
+    return "-";
+}
+
+std::string IdText(const std::optional<std::int32_t>& id) {
+    return id ? std::to_string(*id) : "-";
+}
+
+}  // namespace
+
+std::string StatusText(const RunStatus& status) {
+    std::string text;
+    text.append("run=").append(status.runOn ? "on" : "off").append("\r\n");
+    text.append("start=").append(std::to_string(status.starts)).append("\r\n");
+    text.append("taken=").append(IdText(status.taken)).append("\r\n");
+    text.append("played=").append(IdText(status.played)).append("\r\n");
+    text.append("ended=").append(status.ended ? EndName(*status.ended) : "-").append("\r\n");
+    return text;
+}
+
+StatusFile::StatusFile(FileSystem& files, std::filesystem::path path,
+                       std::function<void(bool wanted)> timedRetries)
+    : files_(files), path_(std::move(path)), timedRetries_(std::move(timedRetries)) {}
+
+void StatusFile::ProgramStarts() {
+    status_ = RunStatus{};
+    Write();
+}
+
+void StatusFile::RunStarts() {
+    const std::uint64_t starts = status_.starts + 1;
+    status_ = RunStatus{};
+    status_.runOn = true;
+    status_.starts = starts;
+    Write();
+}
+
+void StatusFile::PackTaken(std::int32_t id) {
+    status_.taken = id;
+    Write();
+}
+
+void StatusFile::PlayedWhole(std::int32_t id) {
+    status_.played = id;
+    Write();
+}
+
+void StatusFile::RunEnds(RunEnd cause) {
+    if (!status_.runOn) return;
+    status_.runOn = false;
+    status_.ended = cause;
+    Write();
+}
+
+void StatusFile::WriteOwed() {
+    if (owed_ != Owed::Nothing) Write();
+}
+
+void StatusFile::Write() {
+    switch (files_.ReplaceWholeFile(path_, StatusText(status_))) {
+        case Replacement::Replaced:
+            owed_ = Owed::Nothing;
+            break;
+        case Replacement::Missing:
+            owed_ = Owed::FileGone;
+            break;
+        case Replacement::Refused:
+            owed_ = Owed::Refused;
+            break;
+    }
+    // While a run is on, its ticks retry; a timer would only add writes between them.
+    const bool wanted = RetryDue() && !status_.runOn;
+    if (wanted != timedRetriesWanted_) {
+        timedRetriesWanted_ = wanted;
+        timedRetries_(wanted);
+    }
+}
+
+}  // namespace kursomat

@@ -1,0 +1,72 @@
+#pragma once
+// The run's status for the writer of data.xml, kept in status.txt beside the program while that
+// file exists: whether a run is on, which Start it is, the last pack taken and the last one played
+// whole, and why the last run ended. The program never creates the file: a writer asks for the
+// status by creating it. A refused write costs the run nothing; it is owed until it lands.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ports/file_system.h"
+
+namespace kursomat {
+
+inline constexpr std::u16string_view kStatusFileName = u"status.txt";
+
+// Why a run ended, as the first cause that ended it.
+enum class RunEnd { Stop, AltX, Timeout, Close, Error };
+
+struct RunStatus {
+    bool runOn = false;
+    // Starts since the program began: tells a writer one run from the next.
+    std::uint64_t starts = 0;
+    std::optional<std::int32_t> taken;
+    // The last pack whose play performed every command with no stop seen.
+    std::optional<std::int32_t> played;
+    std::optional<RunEnd> ended;
+};
+
+// ASCII lines `name=value`, each ended by CR LF, `-` for a value not known yet.
+std::string StatusText(const RunStatus& status);
+
+class StatusFile {
+public:
+    // `timedRetries` is told whenever a refused write starts or stops waiting for a retry that no
+    // tick will bring (no run is on); the caller keeps a timer for it.
+    StatusFile(FileSystem& files, std::filesystem::path path,
+               std::function<void(bool wanted)> timedRetries);
+
+    // After start-up's check: clears what a process that was killed left in the file.
+    void ProgramStarts();
+    void RunStarts();
+    // Before the pack's play.
+    void PackTaken(std::int32_t id);
+    void PlayedWhole(std::int32_t id);
+    // Only the first cause of a run's end is written; an end while no run is on writes nothing.
+    void RunEnds(RunEnd cause);
+    // A tick of a run, or a retry: writes the status when the file may not hold it (a write was
+    // refused, or found the file gone and it may stand again).
+    void WriteOwed();
+    // A refused write that waits for another try.
+    bool RetryDue() const { return owed_ == Owed::Refused; }
+
+    const RunStatus& Status() const { return status_; }
+
+private:
+    enum class Owed { Nothing, Refused, FileGone };
+
+    void Write();
+
+    FileSystem& files_;
+    std::filesystem::path path_;
+    std::function<void(bool wanted)> timedRetries_;
+    RunStatus status_;
+    Owed owed_ = Owed::Nothing;
+    bool timedRetriesWanted_ = false;
+};
+
+}  // namespace kursomat
