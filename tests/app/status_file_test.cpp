@@ -1,0 +1,388 @@
+// status.txt as the writer of data.xml reads it: its exact bytes after each event of a run, the
+// file never created by the program, and a refused write tried again until it lands.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "case_name.h"
+#include "run/run_status.h"
+#include "run_controller_harness.h"
+
+namespace kursomat::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Period 0.5 s, wait time 10 s.
+constexpr std::string_view kHalfSecondAndTen = "0.5\r\n10\r\n";
+constexpr std::string_view kClick = R"(<command type="click" time="0"/>)";
+// A click, then a pause in which the user can act.
+constexpr std::string_view kClickAndPause = R"(<command type="click" time="100"/>)";
+
+// The file's lines, each ended by CR LF.
+std::string Lines(std::initializer_list<std::string_view> lines) {
+    std::string text;
+    for (const std::string_view line : lines) text.append(line).append("\r\n");
+    return text;
+}
+
+const std::string kProgramStarted =
+    Lines({"run=off", "start=0", "taken=-", "played=-", "ended=-"});
+
+class StatusFileTest : public ::testing::Test, public RunControllerHarness {
+public:
+    // Start-up with status.txt asked for, and pack 7 (one click) in data.xml.
+    void LoadAskingForStatus() {
+        files.Put(kStatusFileName, "asked\r\n");
+        WritePack(Pack("7", {kClick}));
+        LoadWith(kHalfSecondAndTen);
+    }
+    std::string StatusBytes() const {
+        const auto found = files.files.find(files.folder / std::filesystem::path(kStatusFileName));
+        return found == files.files.end() ? "(missing)" : found->second.value_or("(unreadable)");
+    }
+    // Tries to write the file, refused or not.
+    std::ptrdiff_t Writes() const {
+        return std::count_if(journal.begin(), journal.end(), [](const std::string& entry) {
+            return entry.starts_with("replace status.txt");
+        });
+    }
+    void StartOrStop() { controller.OnMenuItem(MenuItem::StartStop); }
+    // The user acts at the first pump of the next play: inside its pause.
+    void DuringNextPlay(std::function<void()> act) {
+        pump.AtPump(pump.pumps + 1, std::move(act));
+    }
+};
+
+TEST_F(StatusFileTest, ProgramStartClearsWhatAKilledProcessLeft) {
+    files.Put(kStatusFileName, Lines({"run=on", "start=4", "taken=9", "played=8", "ended=-"}));
+    WritePack(Pack("7"));
+
+    LoadWith(kHalfSecondAndTen);
+
+    EXPECT_EQ(StatusBytes(), kProgramStarted);
+}
+
+TEST_F(StatusFileTest, StartThenEachPackTakenBeforeItsPlayAndPlayedAfterIt) {
+    LoadAskingForStatus();
+    std::vector<std::string> seen;
+    countdownWindow.whileShown = [&] { seen.push_back(StatusBytes()); };
+    // A click is a button down and a button up.
+    std::vector<std::string> seenByThePlays;
+    pointer.onEvent = [&](const DesktopEvent&) { seenByThePlays.push_back(StatusBytes()); };
+
+    StartOrStop();
+    seen.push_back(StatusBytes());
+    WritePack(Pack("8", {kClick}));
+    controller.OnRepeatTimer();
+    seen.push_back(StatusBytes());
+
+    EXPECT_THAT(seen, ElementsAre(Lines({"run=on", "start=1", "taken=-", "played=-", "ended=-"}),
+                                  Lines({"run=on", "start=1", "taken=7", "played=7", "ended=-"}),
+                                  Lines({"run=on", "start=1", "taken=8", "played=8", "ended=-"})));
+    const std::string playingSeven =
+        Lines({"run=on", "start=1", "taken=7", "played=-", "ended=-"});
+    const std::string playingEight =
+        Lines({"run=on", "start=1", "taken=8", "played=7", "ended=-"});
+    EXPECT_THAT(seenByThePlays, ElementsAre(playingSeven, playingSeven, playingEight, playingEight));
+}
+
+TEST_F(StatusFileTest, TickWithNothingNewWritesNothing) {
+    LoadAskingForStatus();
+    StartOrStop();
+    journal.clear();
+
+    controller.OnRepeatTimer();
+
+    EXPECT_EQ(Writes(), 0);
+}
+
+TEST_F(StatusFileTest, RestartWithTheSamePackCountsTheStart) {
+    LoadAskingForStatus();
+    StartOrStop();
+    StartOrStop();
+    std::string duringCountdown;
+    countdownWindow.whileShown = [&] { duringCountdown = StatusBytes(); };
+
+    StartOrStop();
+
+    EXPECT_EQ(duringCountdown, Lines({"run=on", "start=2", "taken=-", "played=-", "ended=-"}));
+    EXPECT_EQ(StatusBytes(), Lines({"run=on", "start=2", "taken=7", "played=7", "ended=-"}));
+}
+
+// ---- how a run ends ----------------------------------------------------------------------------
+
+struct RunEndCase {
+    const char* name;
+    // Starts the run on pack 7 and ends it.
+    void (*act)(StatusFileTest&);
+    std::string status;
+};
+
+// Pack 8 clicks and pauses; `act` ends the run inside that pause.
+void EndInsidePackEight(StatusFileTest& h, std::function<void()> act) {
+    h.StartOrStop();
+    h.WritePack(Pack("8", {kClickAndPause}));
+    h.DuringNextPlay(std::move(act));
+    h.controller.OnRepeatTimer();
+}
+
+class RunEndsTest : public StatusFileTest, public ::testing::WithParamInterface<RunEndCase> {};
+
+TEST_P(RunEndsTest, WritesTheFirstCauseOnceAndNothingAfter) {
+    LoadAskingForStatus();
+
+    GetParam().act(*this);
+    EXPECT_EQ(StatusBytes(), GetParam().status);
+    journal.clear();
+    controller.OnRepeatTimer();
+    TypeAltX();
+    controller.OnMenuItem(MenuItem::Close);
+
+    EXPECT_EQ(Writes(), 0);
+    EXPECT_EQ(StatusBytes(), GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Status, RunEndsTest,
+    ::testing::Values(
+        RunEndCase{"MenuStop",
+                   [](StatusFileTest& h) {
+                       h.StartOrStop();
+                       h.StartOrStop();
+                   },
+                   Lines({"run=off", "start=1", "taken=7", "played=7", "ended=stop"})},
+        RunEndCase{"DoubleClick",
+                   [](StatusFileTest& h) {
+                       h.StartOrStop();
+                       h.DoubleClick();
+                   },
+                   Lines({"run=off", "start=1", "taken=7", "played=7", "ended=stop"})},
+        // A stopped play leaves `played` at the last pack played whole.
+        RunEndCase{"StopInsideAPlay",
+                   [](StatusFileTest& h) { EndInsidePackEight(h, [&h] { h.StartOrStop(); }); },
+                   Lines({"run=off", "start=1", "taken=8", "played=7", "ended=stop"})},
+        RunEndCase{"AltXInsideAPlay",
+                   [](StatusFileTest& h) { EndInsidePackEight(h, [&h] { h.TypeAltX(); }); },
+                   Lines({"run=off", "start=1", "taken=8", "played=7", "ended=alt-x"})},
+        RunEndCase{"AltXBetweenTicks",
+                   [](StatusFileTest& h) {
+                       h.StartOrStop();
+                       h.TypeAltX();
+                   },
+                   Lines({"run=off", "start=1", "taken=7", "played=7", "ended=alt-x"})},
+        RunEndCase{"Timeout",
+                   [](StatusFileTest& h) {
+                       h.StartOrStop();
+                       h.clock.now += 11;
+                       h.controller.OnRepeatTimer();
+                   },
+                   Lines({"run=off", "start=1", "taken=7", "played=7", "ended=timeout"})},
+        RunEndCase{"CloseInsideAPlay",
+                   [](StatusFileTest& h) {
+                       EndInsidePackEight(h,
+                                          [&h] { h.controller.OnMenuItem(MenuItem::Close); });
+                   },
+                   Lines({"run=off", "start=1", "taken=8", "played=7", "ended=close"})},
+        RunEndCase{"CloseBetweenTicks",
+                   [](StatusFileTest& h) {
+                       h.StartOrStop();
+                       h.controller.OnMenuItem(MenuItem::Close);
+                   },
+                   Lines({"run=off", "start=1", "taken=7", "played=7", "ended=close"})},
+        // The first tick plays, then the repeat timer cannot be armed.
+        RunEndCase{"RefusedTimer",
+                   [](StatusFileTest& h) {
+                       h.repeatTimer.refuseArming = true;
+                       h.StartOrStop();
+                   },
+                   Lines({"run=off", "start=1", "taken=7", "played=7", "ended=error"})},
+        RunEndCase{"StopDuringTheCountdown",
+                   [](StatusFileTest& h) {
+                       h.countdownWindow.whileShown = [&h] { h.StartOrStop(); };
+                       h.StartOrStop();
+                   },
+                   Lines({"run=off", "start=1", "taken=-", "played=-", "ended=stop"})}),
+    CaseName());
+
+TEST_F(StatusFileTest, TimeoutIsWrittenBeforeItsMessageAndAStopUnderItWritesNothing) {
+    LoadAskingForStatus();
+    StartOrStop();
+    clock.now += 11;
+    std::string underTheMessage;
+    std::ptrdiff_t writesOfTheStop = -1;
+    messageBoxes.whileShown = [&] {
+        underTheMessage = StatusBytes();
+        journal.clear();
+        StartOrStop();
+        writesOfTheStop = Writes();
+    };
+
+    controller.OnRepeatTimer();
+
+    const std::string timedOut =
+        Lines({"run=off", "start=1", "taken=7", "played=7", "ended=timeout"});
+    EXPECT_EQ(underTheMessage, timedOut);
+    EXPECT_EQ(writesOfTheStop, 0);
+    EXPECT_EQ(StatusBytes(), timedOut);
+    EXPECT_FALSE(controller.State().isRunning);
+}
+
+TEST_F(StatusFileTest, CloseWhileStoppedWritesNothing) {
+    LoadAskingForStatus();
+    StartOrStop();
+    StartOrStop();
+    journal.clear();
+
+    controller.OnMenuItem(MenuItem::Close);
+
+    EXPECT_EQ(Writes(), 0);
+    EXPECT_EQ(StatusBytes(), Lines({"run=off", "start=1", "taken=7", "played=7", "ended=stop"}));
+}
+
+// ---- the file asked for, or not ----------------------------------------------------------------
+
+TEST_F(StatusFileTest, NoFileNoWrite) {
+    WritePack(Pack("7", {kClick}));
+    LoadWith(kHalfSecondAndTen);
+
+    StartOrStop();
+    WritePack(Pack("8", {kClick}));
+    controller.OnRepeatTimer();
+    StartOrStop();
+    StartOrStop();
+    controller.OnMenuItem(MenuItem::Close);
+
+    EXPECT_FALSE(files.Has(kStatusFileName));
+    for (const std::string& entry : journal) {
+        EXPECT_EQ(entry.find("status.txt"), std::string::npos) << entry;
+    }
+    EXPECT_EQ(statusRetryTimer.Interval(), 0u);
+}
+
+TEST_F(StatusFileTest, FileDeletedMidRunStaysGoneUntilItsWriterCreatesItAgain) {
+    LoadAskingForStatus();
+    StartOrStop();
+    files.Remove(kStatusFileName);
+    WritePack(Pack("8", {kClick}));
+
+    controller.OnRepeatTimer();
+    controller.OnRepeatTimer();
+    EXPECT_FALSE(files.Has(kStatusFileName));
+    EXPECT_EQ(statusRetryTimer.Interval(), 0u);
+
+    files.Put(kStatusFileName, "");
+    controller.OnRepeatTimer();
+    EXPECT_EQ(StatusBytes(), Lines({"run=on", "start=1", "taken=8", "played=8", "ended=-"}));
+}
+
+TEST_F(StatusFileTest, FileCreatedWhileStoppedIsWrittenAtStart) {
+    WritePack(Pack("7", {kClick}));
+    LoadWith(kHalfSecondAndTen);
+    files.Put(kStatusFileName, "");
+    std::string duringCountdown;
+    countdownWindow.whileShown = [&] { duringCountdown = StatusBytes(); };
+
+    StartOrStop();
+
+    EXPECT_EQ(duringCountdown, Lines({"run=on", "start=1", "taken=-", "played=-", "ended=-"}));
+}
+
+// ---- refused writes ----------------------------------------------------------------------------
+
+TEST_F(StatusFileTest, RefusedWriteInARunLandsAtTheNextTickWithoutTheRetryTimer) {
+    LoadAskingForStatus();
+    StartOrStop();
+    files.refuseReplacing = true;
+    WritePack(Pack("8", {kClick}));
+
+    controller.OnRepeatTimer();
+    EXPECT_EQ(StatusBytes(), Lines({"run=on", "start=1", "taken=7", "played=7", "ended=-"}));
+    EXPECT_EQ(statusRetryTimer.Interval(), 0u) << "a run's ticks retry";
+
+    files.refuseReplacing = false;
+    controller.OnRepeatTimer();
+    EXPECT_EQ(StatusBytes(), Lines({"run=on", "start=1", "taken=8", "played=8", "ended=-"}));
+}
+
+TEST_F(StatusFileTest, RefusedWriteAtStopIsRetriedEvery200MsUntilItLands) {
+    LoadAskingForStatus();
+    StartOrStop();
+    files.refuseReplacing = true;
+
+    StartOrStop();
+    EXPECT_EQ(statusRetryTimer.Interval(), 200u);
+    controller.RetryStatus();
+    EXPECT_EQ(statusRetryTimer.Interval(), 200u);
+    EXPECT_EQ(StatusBytes(), Lines({"run=on", "start=1", "taken=7", "played=7", "ended=-"}));
+
+    files.refuseReplacing = false;
+    controller.RetryStatus();
+    EXPECT_EQ(StatusBytes(), Lines({"run=off", "start=1", "taken=7", "played=7", "ended=stop"}));
+    EXPECT_EQ(statusRetryTimer.Interval(), 0u);
+}
+
+TEST_F(StatusFileTest, RetriesEndWhenTheFileIsGone) {
+    LoadAskingForStatus();
+    StartOrStop();
+    files.refuseReplacing = true;
+    StartOrStop();
+
+    files.Remove(kStatusFileName);
+    controller.RetryStatus();
+
+    EXPECT_EQ(statusRetryTimer.Interval(), 0u);
+    EXPECT_FALSE(files.Has(kStatusFileName));
+}
+
+TEST_F(StatusFileTest, StartEndsTheRetriesAndItsWriteLandsOnceAllowed) {
+    LoadAskingForStatus();
+    files.refuseReplacing = true;
+    StartOrStop();
+    StartOrStop();
+    ASSERT_EQ(statusRetryTimer.Interval(), 200u);
+
+    files.refuseReplacing = false;
+    StartOrStop();
+
+    EXPECT_EQ(statusRetryTimer.Interval(), 0u);
+    EXPECT_EQ(StatusBytes(), Lines({"run=on", "start=2", "taken=7", "played=7", "ended=-"}));
+}
+
+TEST_F(StatusFileTest, CloseTriesARefusedWriteForUpTo200Ms) {
+    LoadAskingForStatus();
+    StartOrStop();
+    files.refuseReplacing = true;
+    const double closedAt = clock.now;
+    pump.AtTime(closedAt + 0.05, [this] { files.refuseReplacing = false; });
+
+    controller.OnMenuItem(MenuItem::Close);
+
+    EXPECT_EQ(StatusBytes(), Lines({"run=off", "start=1", "taken=7", "played=7", "ended=close"}));
+    EXPECT_LT(clock.now, closedAt + 0.1) << "went on trying after the write landed";
+}
+
+TEST_F(StatusFileTest, CloseGivesUpARefusedWriteAfter200Ms) {
+    LoadAskingForStatus();
+    StartOrStop();
+    files.refuseReplacing = true;
+    const double closedAt = clock.now;
+
+    controller.OnMenuItem(MenuItem::Close);
+
+    const std::ptrdiff_t tries = Writes();
+    EXPECT_GT(tries, 5);
+    EXPECT_GE(clock.now, closedAt + 0.2);
+    EXPECT_LT(clock.now, closedAt + 0.25);
+    EXPECT_EQ(StatusBytes(), Lines({"run=on", "start=1", "taken=7", "played=7", "ended=-"}));
+}
+
+}  // namespace
+}  // namespace kursomat::test
