@@ -19,7 +19,8 @@ RunController::RunController(const RunControllerPlatform& platform)
       hotKey_(platform.keyboardHook),
       buttons_(platform.pointer),
       waits_(platform.secondsClock, platform.pump),
-      status_(platform.files, platform.files.ProgramFolder() / std::filesystem::path(kStatusFileName),
+      status_(platform.files,
+              platform.files.ProgramFolder() / std::filesystem::path(kStatusFileName),
               [this](bool wanted) {
                   platform_.statusRetryTimer.SetInterval(wanted ? kStatusRetryMilliseconds : 0);
               }) {}

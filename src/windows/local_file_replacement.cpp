@@ -35,8 +35,8 @@ Replacement LocalFileSystem::ReplaceWholeFile(const std::filesystem::path& path,
     std::filesystem::path fresh = path;
     fresh += L".new";
     if (WriteNewFile(fresh, bytes) &&
-        ReplaceFileW(path.c_str(), fresh.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                     nullptr, nullptr) != 0) {
+        ReplaceFileW(path.c_str(), fresh.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                     nullptr) != 0) {
         return Replacement::Replaced;
     }
     // ReplaceFileW fails for a target that went meanwhile, unlike a rename, which would create it

@@ -33,8 +33,7 @@ std::string Lines(std::initializer_list<std::string_view> lines) {
     return text;
 }
 
-const std::string kProgramStarted =
-    Lines({"run=off", "start=0", "taken=-", "played=-", "ended=-"});
+const std::string kProgramStarted = Lines({"run=off", "start=0", "taken=-", "played=-", "ended=-"});
 
 class StatusFileTest : public ::testing::Test, public RunControllerHarness {
 public:
@@ -56,9 +55,7 @@ public:
     }
     void StartOrStop() { controller.OnMenuItem(MenuItem::StartStop); }
     // The user acts at the first pump of the next play: inside its pause.
-    void DuringNextPlay(std::function<void()> act) {
-        pump.AtPump(pump.pumps + 1, std::move(act));
-    }
+    void DuringNextPlay(std::function<void()> act) { pump.AtPump(pump.pumps + 1, std::move(act)); }
 };
 
 TEST_F(StatusFileTest, ProgramStartClearsWhatAKilledProcessLeft) {
@@ -87,11 +84,10 @@ TEST_F(StatusFileTest, StartThenEachPackTakenBeforeItsPlayAndPlayedAfterIt) {
     EXPECT_THAT(seen, ElementsAre(Lines({"run=on", "start=1", "taken=-", "played=-", "ended=-"}),
                                   Lines({"run=on", "start=1", "taken=7", "played=7", "ended=-"}),
                                   Lines({"run=on", "start=1", "taken=8", "played=8", "ended=-"})));
-    const std::string playingSeven =
-        Lines({"run=on", "start=1", "taken=7", "played=-", "ended=-"});
-    const std::string playingEight =
-        Lines({"run=on", "start=1", "taken=8", "played=7", "ended=-"});
-    EXPECT_THAT(seenByThePlays, ElementsAre(playingSeven, playingSeven, playingEight, playingEight));
+    const std::string playingSeven = Lines({"run=on", "start=1", "taken=7", "played=-", "ended=-"});
+    const std::string playingEight = Lines({"run=on", "start=1", "taken=8", "played=7", "ended=-"});
+    EXPECT_THAT(seenByThePlays,
+                ElementsAre(playingSeven, playingSeven, playingEight, playingEight));
 }
 
 TEST_F(StatusFileTest, TickWithNothingNewWritesNothing) {
@@ -187,8 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Lines({"run=off", "start=1", "taken=7", "played=7", "ended=timeout"})},
         RunEndCase{"CloseInsideAPlay",
                    [](StatusFileTest& h) {
-                       EndInsidePackEight(h,
-                                          [&h] { h.controller.OnMenuItem(MenuItem::Close); });
+                       EndInsidePackEight(h, [&h] { h.controller.OnMenuItem(MenuItem::Close); });
                    },
                    Lines({"run=off", "start=1", "taken=8", "played=7", "ended=close"})},
         RunEndCase{"CloseBetweenTicks",

@@ -44,8 +44,7 @@ std::optional<std::string> FakeFiles::ReadFileStart(
     return bytes;
 }
 
-Replacement FakeFiles::ReplaceWholeFile(const std::filesystem::path& path,
-                                        std::string_view bytes) {
+Replacement FakeFiles::ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes) {
     const auto found = files.find(path);
     if (found == files.end()) return Replacement::Missing;
     Note(journal_, "replace " + path.filename().string() + (refuseReplacing ? " refused" : ""));
