@@ -1,0 +1,71 @@
+// A file replaced whole on this build's system, as status.txt is: never created where it is
+// missing, replaced where it stands, and no file of the replacement left behind either way.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "case_name.h"
+#include "ports/local_files.h"
+
+namespace kursomat::test {
+namespace {
+
+struct ReplacementCase {
+    const char* name;
+    // What stands at the path before: nothing, a file with these bytes, or a folder.
+    enum class Before { Nothing, File, Folder } before;
+    Replacement result;
+    bool fileAfter;
+};
+
+class LocalFileReplacementTest : public ::testing::TestWithParam<ReplacementCase> {
+protected:
+    void SetUp() override {
+        const auto unique = std::chrono::steady_clock::now().time_since_epoch().count();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("kursomat-replacement-" + std::to_string(unique));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_P(LocalFileReplacementTest, ReplacesOnlyAFileThatStands) {
+    const ReplacementCase& c = GetParam();
+    const std::filesystem::path path = folder_ / "status.txt";
+    if (c.before == ReplacementCase::Before::File) {
+        std::ofstream(path, std::ios::binary) << "a longer text that asked for the status\r\n";
+    }
+    if (c.before == ReplacementCase::Before::Folder) std::filesystem::create_directory(path);
+    const std::unique_ptr<FileSystem> files = MakeLocalFiles();
+
+    EXPECT_EQ(files->ReplaceWholeFile(path, "run=off\r\n"), c.result);
+
+    EXPECT_EQ(std::filesystem::is_regular_file(path), c.fileAfter);
+    if (c.fileAfter) {
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "run=off\r\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "status.txt.new"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LocalFileReplacementTest,
+    ::testing::Values(
+        ReplacementCase{"Missing", ReplacementCase::Before::Nothing, Replacement::Missing, false},
+        ReplacementCase{"Present", ReplacementCase::Before::File, Replacement::Replaced, true},
+        ReplacementCase{"Folder", ReplacementCase::Before::Folder, Replacement::Missing, false}),
+    CaseName());
+
+}  // namespace
+}  // namespace kursomat::test
