@@ -1,0 +1,203 @@
+// How many packs a second a writer of data.xml gets played, measured on a real kursomat.exe from
+// outside (run under Wine), at repeat periods of 0.1 s and 0.5 s:
+//   rule:     writes the next pack only once status.txt shows the one before taken in its run,
+//             reading the file every 5 ms;
+//   sleep MS: writes a pack, then sleeps a fixed time, never reading the status.
+// Each pack is one click at the same place; the clicks that reach the desktop (a low-level mouse
+// hook sees them) count the packs played, and the others were lost. Each writer writes to a run
+// of its own. Not a test: it measures and reports.
+// Usage: writer_benchmark PROGRAM [--packs=N]
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "button_recorder.h"
+#include "e2e/pack_text.h"
+#include "process_windows.h"
+#include "program_folder.h"
+#include "program_process.h"
+#include "status_file_reader.h"
+#include "tray_callback.h"
+#include "tray_icon_probe.h"
+#include "wait_until.h"
+
+namespace kursomat::bench {
+namespace {
+
+using namespace std::chrono_literals;
+using e2e::ScreenPoint;
+using e2e::StatusFields;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::wstring_view kMainWindowClass = L"KursomatMainWindow";
+constexpr std::wstring_view kCountdownClass = L"KursomatCountdown";
+constexpr ScreenPoint kClickSpot{400, 500};
+constexpr std::chrono::milliseconds kAppears = 10s;
+// Longer than any play and tick: the last pack written has played by then, or never will.
+constexpr std::chrono::milliseconds kSettles = 3s;
+
+struct Options {
+    std::filesystem::path program;
+    int packs = 40;
+};
+
+Options ParseOptions(int argc, wchar_t** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::wstring_view argument = argv[i];
+        if (argument.starts_with(L"--packs=")) {
+            options.packs = std::max(1, _wtoi(argv[i] + 8));
+        } else {
+            options.program = argument;
+        }
+    }
+    if (options.program.empty()) throw std::runtime_error("no program given");
+    return options;
+}
+
+bool Has(const StatusFields& fields, const char* name, const std::string& value) {
+    const auto found = fields.find(name);
+    return found != fields.end() && found->second == value;
+}
+
+// The program in a scratch folder of its own with status.txt asked for, stopped, its tray icon
+// shown; closed at the end.
+class ScratchProgram {
+public:
+    ScratchProgram(const std::filesystem::path& program, const char* period) : folder_(program) {
+        folder_.Write("INI.txt", e2e::Settings(period, "3600"));
+        folder_.Write("data.xml", e2e::Pack(0, {}));
+        folder_.Write("status.txt", "");
+        process_.emplace(folder_.Program());
+        mainWindow_ =
+            e2e::WaitForWindowOf(process_->Id(), kMainWindowClass, kAppears, e2e::Shown::Any);
+        if (mainWindow_ == nullptr || !e2e::WaitForTrayIcon(mainWindow_, true, kAppears)) {
+            throw std::runtime_error("the program did not start up");
+        }
+    }
+    ~ScratchProgram() {
+        PostMessageW(mainWindow_, WM_CLOSE, 0, 0);
+        if (!process_->WaitForExit(5s)) process_->Terminate();
+        process_->WaitForExit(10s);
+    }
+    ScratchProgram(const ScratchProgram&) = delete;
+    ScratchProgram& operator=(const ScratchProgram&) = delete;
+
+    // A new run on a pack of id 0, which no run plays; its number as status.txt gives it.
+    std::string StartRun() {
+        WritePack(e2e::Pack(0, {}));
+        e2e::DoubleClickTrayIcon(mainWindow_);
+        if (e2e::WaitForWindowOf(process_->Id(), kCountdownClass, kAppears) == nullptr ||
+            !e2e::WaitForNoWindowOf(process_->Id(), kCountdownClass, kAppears)) {
+            throw std::runtime_error("no countdown, or it did not end");
+        }
+        ++starts_;
+        const std::string start = std::to_string(starts_);
+        if (!e2e::WaitForStatus(
+                Status(),
+                [&](const StatusFields& f) {
+                    return Has(f, "run", "on") && Has(f, "start", start);
+                },
+                kAppears)) {
+            throw std::runtime_error("status.txt did not show the run");
+        }
+        return start;
+    }
+    void StopRun() const {
+        e2e::DoubleClickTrayIcon(mainWindow_);
+        if (!e2e::WaitForStatus(
+                Status(), [](const StatusFields& f) { return Has(f, "run", "off"); }, kAppears)) {
+            throw std::runtime_error("status.txt did not show the stop");
+        }
+    }
+    void WritePack(const std::string& bytes) const {
+        if (!e2e::ReplaceByRename(folder_.PathOf("data.xml"), bytes)) {
+            throw std::runtime_error("data.xml could not be replaced");
+        }
+    }
+    std::filesystem::path Status() const { return folder_.PathOf("status.txt"); }
+
+private:
+    e2e::ProgramFolder folder_;
+    std::optional<e2e::ProgramProcess> process_;
+    HWND mainWindow_ = nullptr;
+    int starts_ = 0;
+};
+
+struct Delivery {
+    std::string writer;
+    int written = 0;
+    int played = 0;
+    double seconds = 0;
+};
+
+// `sleep`: the writer's fixed sleep after each pack, or none for the writer that follows the rule.
+Delivery Deliver(ScratchProgram& program, int packs,
+                 std::optional<std::chrono::milliseconds> sleep) {
+    const e2e::ButtonRecorder buttons;
+    const std::string start = program.StartRun();
+    const Clock::time_point began = Clock::now();
+    for (int id = 1; id <= packs; ++id) {
+        program.WritePack(e2e::ClickPack(id, kClickSpot));
+        if (sleep) {
+            std::this_thread::sleep_for(*sleep);
+            continue;
+        }
+        const std::string taken = std::to_string(id);
+        if (!e2e::WaitForStatus(
+                program.Status(),
+                [&](const StatusFields& f) {
+                    return Has(f, "start", start) && Has(f, "taken", taken);
+                },
+                kAppears)) {
+            throw std::runtime_error("pack " + taken + " was not taken");
+        }
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+    e2e::LetTimePass(kSettles);
+    program.StopRun();
+    return {sleep ? "sleep " + std::to_string(sleep->count()) + " ms" : "rule", packs,
+            static_cast<int>(buttons.Count() / 2), seconds};
+}
+
+void Run(const Options& options) {
+    std::printf("%-7s %-14s %7s %7s %5s %8s %16s\n", "period", "writer", "written", "played",
+                "lost", "seconds", "played a second");
+    for (const auto& [period, milliseconds] : {std::pair{"0.1", 100}, std::pair{"0.5", 500}}) {
+        ScratchProgram program(options.program, period);
+        const std::chrono::milliseconds ms(milliseconds);
+        for (const std::optional<std::chrono::milliseconds> sleep :
+             {std::optional<std::chrono::milliseconds>{}, std::optional{ms},
+              std::optional{2 * ms}}) {
+            const Delivery d = Deliver(program, options.packs, sleep);
+            std::printf("%-7s %-14s %7d %7d %5d %8.2f %16.2f\n", period, d.writer.c_str(),
+                        d.written, d.played, d.written - d.played, d.seconds, d.played / d.seconds);
+            std::fflush(stdout);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kursomat::bench
+
+int wmain(int argc, wchar_t** argv) {
+    try {
+        kursomat::bench::Run(kursomat::bench::ParseOptions(argc, argv));
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "writer_benchmark: %s\n", error.what());
+        return 1;
+    }
+}
