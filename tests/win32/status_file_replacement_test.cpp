@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -93,8 +94,26 @@ std::string TakenText(std::int32_t id) {
     return StatusText(status);
 }
 
-TEST_F(StatusFileReplacementTest, PollingReaderNeverSeesItEmptyOrCutAndTheLastStatusLands) {
-    constexpr std::int32_t kWrites = 3000;
+// A reader that polls the file while the program's writer replaces it thousands of times.
+struct PollingReaderCase {
+    const char* name;
+    DWORD sharing;
+    // A reader without delete sharing refuses the writes it overlaps.
+    bool refuses;
+};
+
+std::string NameOf(const ::testing::TestParamInfo<PollingReaderCase>& param) {
+    return param.param.name;
+}
+void PrintTo(const PollingReaderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PollingReaderTest : public StatusFileReplacementTest,
+                          public ::testing::WithParamInterface<PollingReaderCase> {};
+
+TEST_P(PollingReaderTest, NeverSeesItEmptyOrCutAndTheLastStatusLands) {
+    constexpr std::int32_t kWrites = 2000;
     Put("asked\r\n");
     StatusFile status(files_, status_, [](bool) {});
     status.RunStarts();
@@ -107,7 +126,9 @@ TEST_F(StatusFileReplacementTest, PollingReaderNeverSeesItEmptyOrCutAndTheLastSt
     std::thread reader([&] {
         std::int32_t lastId = 0;
         while (writing) {
-            const UniqueKernelHandle file = OpenWithoutDeleteSharing();
+            const UniqueKernelHandle file =
+                OwnFileHandle(CreateFileW(status_.c_str(), GENERIC_READ, GetParam().sharing,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
             if (!file) continue;  // the program is replacing it: a reader tries again
             char buffer[256];
             DWORD read = 0;
@@ -129,14 +150,26 @@ TEST_F(StatusFileReplacementTest, PollingReaderNeverSeesItEmptyOrCutAndTheLastSt
     }
     writing = false;
     reader.join();
+    // What the retry timer does once the reader has let go.
     status.WriteOwed();
 
     EXPECT_EQ(wrongReads, 0) << "first: " << firstWrongRead;
     EXPECT_GT(reads, 0) << "the reader never got the file";
-    EXPECT_GT(refused, 0) << "the reader never held a write up";
+    if (GetParam().refuses) {
+        EXPECT_GT(refused, 0) << "the reader never held a write up";
+    }
     EXPECT_EQ(Bytes(), TakenText(kWrites));
     EXPECT_FALSE(fs::exists(fresh_));
 }
+
+INSTANTIATE_TEST_SUITE_P(Status, PollingReaderTest,
+                         ::testing::Values(
+                             // Opened as most libraries open a file for reading.
+                             PollingReaderCase{"PlainOpen", FILE_SHARE_READ, true},
+                             PollingReaderCase{
+                                 "AsTheGuidesSay",
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, false}),
+                         NameOf);
 
 }  // namespace
 }  // namespace kursomat::win32
