@@ -2,11 +2,13 @@
 // outside (run under Wine), at repeat periods of 0.1 s and 0.5 s:
 //   rule:     writes the next pack only once status.txt shows the one before taken in its run,
 //             reading the file every 5 ms;
-//   sleep MS: writes a pack, then sleeps a fixed time, never reading the status.
-// Each pack is one click at the same place; the clicks that reach the desktop (a low-level mouse
-// hook sees them) count the packs played, and the others were lost. Each writer writes to a run
-// of its own. Not a test: it measures and reports.
-// Usage: writer_benchmark PROGRAM [--packs=N]
+//   sleep MS: writes a pack, then sleeps a fixed time (half a period, one, two), never reading
+//             the status.
+// Each pack is one click at the same place, with no pause after it or with a pause of 150 ms
+// (a play that outlasts the period a sleeping writer guessed); the clicks that reach the desktop (a
+// low-level mouse hook sees them) count the packs played, and the others were lost. Each writer
+// writes to a run of its own. Not a test: it measures and reports. Usage: writer_benchmark PROGRAM
+// [--packs=N]
 
 #include <windows.h>
 
@@ -50,7 +52,7 @@ constexpr std::chrono::milliseconds kSettles = 3s;
 
 struct Options {
     std::filesystem::path program;
-    int packs = 40;
+    int packs = 30;
 };
 
 Options ParseOptions(int argc, wchar_t** argv) {
@@ -144,13 +146,15 @@ struct Delivery {
 };
 
 // `sleep`: the writer's fixed sleep after each pack, or none for the writer that follows the rule.
-Delivery Deliver(ScratchProgram& program, int packs,
+// `pauseMs`: the pause after each pack's click.
+Delivery Deliver(ScratchProgram& program, int packs, int pauseMs,
                  std::optional<std::chrono::milliseconds> sleep) {
     const e2e::ButtonRecorder buttons;
     const std::string start = program.StartRun();
     const Clock::time_point began = Clock::now();
     for (int id = 1; id <= packs; ++id) {
-        program.WritePack(e2e::ClickPack(id, kClickSpot));
+        program.WritePack(
+            e2e::Pack(id, {e2e::Move(kClickSpot.x, kClickSpot.y, 0), e2e::Click(pauseMs)}));
         if (sleep) {
             std::this_thread::sleep_for(*sleep);
             continue;
@@ -173,18 +177,21 @@ Delivery Deliver(ScratchProgram& program, int packs,
 }
 
 void Run(const Options& options) {
-    std::printf("%-7s %-14s %7s %7s %5s %8s %16s\n", "period", "writer", "written", "played",
-                "lost", "seconds", "played a second");
+    std::printf("%-7s %-6s %-14s %7s %7s %5s %8s %16s\n", "period", "pause", "writer", "written",
+                "played", "lost", "seconds", "played a second");
     for (const auto& [period, milliseconds] : {std::pair{"0.1", 100}, std::pair{"0.5", 500}}) {
         ScratchProgram program(options.program, period);
         const std::chrono::milliseconds ms(milliseconds);
-        for (const std::optional<std::chrono::milliseconds> sleep :
-             {std::optional<std::chrono::milliseconds>{}, std::optional{ms},
-              std::optional{2 * ms}}) {
-            const Delivery d = Deliver(program, options.packs, sleep);
-            std::printf("%-7s %-14s %7d %7d %5d %8.2f %16.2f\n", period, d.writer.c_str(),
-                        d.written, d.played, d.written - d.played, d.seconds, d.played / d.seconds);
-            std::fflush(stdout);
+        for (const int pauseMs : {0, 150}) {
+            for (const std::optional<std::chrono::milliseconds> sleep :
+                 {std::optional<std::chrono::milliseconds>{}, std::optional{ms / 2},
+                  std::optional{ms}, std::optional{2 * ms}}) {
+                const Delivery d = Deliver(program, options.packs, pauseMs, sleep);
+                std::printf("%-7s %-6d %-14s %7d %7d %5d %8.2f %16.2f\n", period, pauseMs,
+                            d.writer.c_str(), d.written, d.played, d.written - d.played, d.seconds,
+                            d.played / d.seconds);
+                std::fflush(stdout);
+            }
         }
     }
 }
