@@ -98,7 +98,6 @@ public:
     const MenuEntries& TrayMenu() const { return trayMenu_; }
     const TrayIcon& Tray() const { return trayIcon_; }
     const Countdown& StartCountdown() const { return countdown_; }
-    const StatusFile& Status() const { return status_; }
 
 private:
     // What a playback asks of the run that started it.
