@@ -54,8 +54,6 @@ public:
     // A refused write that waits for another try.
     bool RetryDue() const { return owed_ == Owed::Refused; }
 
-    const RunStatus& Status() const { return status_; }
-
 private:
     enum class Owed { Nothing, Refused, FileGone };
 
