@@ -11,7 +11,7 @@ constexpr double kStatusTryStepSeconds = 0.01;
 }  // namespace
 
 void RunController::RetryStatus() {
-    if (!unloaded_) status_.WriteOwed();
+    if (!shutDown_) status_.WriteOwed();
 }
 
 void RunController::WriteStatusBeforeExit() {

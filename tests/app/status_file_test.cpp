@@ -38,10 +38,10 @@ const std::string kProgramStarted = Lines({"run=off", "start=0", "taken=-", "pla
 class StatusFileTest : public ::testing::Test, public RunControllerHarness {
 public:
     // Start-up with status.txt asked for, and pack 7 (one click) in data.xml.
-    void LoadAskingForStatus() {
+    void StartUpAskingForStatus() {
         files.Put(kStatusFileName, "asked\r\n");
-        WritePack(Pack("7", {kClick}));
-        LoadWith(kHalfSecondAndTen);
+        WritePack(Pack(7, {kClick}));
+        StartUpWith(kHalfSecondAndTen);
     }
     std::string StatusBytes() const {
         const auto found = files.files.find(files.folder / std::filesystem::path(kStatusFileName));
@@ -60,15 +60,15 @@ public:
 
 TEST_F(StatusFileTest, ProgramStartClearsWhatAKilledProcessLeft) {
     files.Put(kStatusFileName, Lines({"run=on", "start=4", "taken=9", "played=8", "ended=-"}));
-    WritePack(Pack("7"));
+    WritePack(Pack(7));
 
-    LoadWith(kHalfSecondAndTen);
+    StartUpWith(kHalfSecondAndTen);
 
     EXPECT_EQ(StatusBytes(), kProgramStarted);
 }
 
 TEST_F(StatusFileTest, StartThenEachPackTakenBeforeItsPlayAndPlayedAfterIt) {
-    LoadAskingForStatus();
+    StartUpAskingForStatus();
     std::vector<std::string> seen;
     countdownWindow.whileShown = [&] { seen.push_back(StatusBytes()); };
     // A click is a button down and a button up.
@@ -77,7 +77,7 @@ TEST_F(StatusFileTest, StartThenEachPackTakenBeforeItsPlayAndPlayedAfterIt) {
 
     StartOrStop();
     seen.push_back(StatusBytes());
-    WritePack(Pack("8", {kClick}));
+    WritePack(Pack(8, {kClick}));
     controller.OnRepeatTimer();
     seen.push_back(StatusBytes());
 
@@ -91,7 +91,7 @@ TEST_F(StatusFileTest, StartThenEachPackTakenBeforeItsPlayAndPlayedAfterIt) {
 }
 
 TEST_F(StatusFileTest, TickWithNothingNewWritesNothing) {
-    LoadAskingForStatus();
+    StartUpAskingForStatus();
     StartOrStop();
     journal.clear();
 
@@ -101,7 +101,7 @@ TEST_F(StatusFileTest, TickWithNothingNewWritesNothing) {
 }
 
 TEST_F(StatusFileTest, RestartWithTheSamePackCountsTheStart) {
-    LoadAskingForStatus();
+    StartUpAskingForStatus();
     StartOrStop();
     StartOrStop();
     std::string duringCountdown;
@@ -125,7 +125,7 @@ struct RunEndCase {
 // Pack 8 clicks and pauses; `act` ends the run inside that pause.
 void EndInsidePackEight(StatusFileTest& h, std::function<void()> act) {
     h.StartOrStop();
-    h.WritePack(Pack("8", {kClickAndPause}));
+    h.WritePack(Pack(8, {kClickAndPause}));
     h.DuringNextPlay(std::move(act));
     h.controller.OnRepeatTimer();
 }
@@ -133,7 +133,7 @@ void EndInsidePackEight(StatusFileTest& h, std::function<void()> act) {
 class RunEndsTest : public StatusFileTest, public ::testing::WithParamInterface<RunEndCase> {};
 
 TEST_P(RunEndsTest, WritesTheFirstCauseOnceAndNothingAfter) {
-    LoadAskingForStatus();
+    StartUpAskingForStatus();
 
     GetParam().act(*this);
     EXPECT_EQ(StatusBytes(), GetParam().status);
@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST_F(StatusFileTest, TimeoutIsWrittenBeforeItsMessageAndAStopUnderItWritesNothing) {
-    LoadAskingForStatus();
+    StartUpAskingForStatus();
     StartOrStop();
     clock.now += 11;
     std::string underTheMessage;
@@ -231,7 +231,7 @@ TEST_F(StatusFileTest, TimeoutIsWrittenBeforeItsMessageAndAStopUnderItWritesNoth
 }
 
 TEST_F(StatusFileTest, CloseWhileStoppedWritesNothing) {
-    LoadAskingForStatus();
+    StartUpAskingForStatus();
     StartOrStop();
     StartOrStop();
     journal.clear();
@@ -245,11 +245,11 @@ TEST_F(StatusFileTest, CloseWhileStoppedWritesNothing) {
 // ---- the file asked for, or not ----------------------------------------------------------------
 
 TEST_F(StatusFileTest, NoFileNoWrite) {
-    WritePack(Pack("7", {kClick}));
-    LoadWith(kHalfSecondAndTen);
+    WritePack(Pack(7, {kClick}));
+    StartUpWith(kHalfSecondAndTen);
 
     StartOrStop();
-    WritePack(Pack("8", {kClick}));
+    WritePack(Pack(8, {kClick}));
     controller.OnRepeatTimer();
     StartOrStop();
     StartOrStop();
@@ -263,10 +263,10 @@ TEST_F(StatusFileTest, NoFileNoWrite) {
 }
 
 TEST_F(StatusFileTest, FileDeletedMidRunStaysGoneUntilItsWriterCreatesItAgain) {
-    LoadAskingForStatus();
+    StartUpAskingForStatus();
     StartOrStop();
     files.Remove(kStatusFileName);
-    WritePack(Pack("8", {kClick}));
+    WritePack(Pack(8, {kClick}));
 
     controller.OnRepeatTimer();
     controller.OnRepeatTimer();
@@ -279,8 +279,8 @@ TEST_F(StatusFileTest, FileDeletedMidRunStaysGoneUntilItsWriterCreatesItAgain) {
 }
 
 TEST_F(StatusFileTest, FileCreatedWhileStoppedIsWrittenAtStart) {
-    WritePack(Pack("7", {kClick}));
-    LoadWith(kHalfSecondAndTen);
+    WritePack(Pack(7, {kClick}));
+    StartUpWith(kHalfSecondAndTen);
     files.Put(kStatusFileName, "");
     std::string duringCountdown;
     countdownWindow.whileShown = [&] { duringCountdown = StatusBytes(); };
@@ -293,10 +293,10 @@ TEST_F(StatusFileTest, FileCreatedWhileStoppedIsWrittenAtStart) {
 // ---- refused writes ----------------------------------------------------------------------------
 
 TEST_F(StatusFileTest, RefusedWriteInARunLandsAtTheNextTickWithoutTheRetryTimer) {
-    LoadAskingForStatus();
+    StartUpAskingForStatus();
     StartOrStop();
     files.refuseReplacing = true;
-    WritePack(Pack("8", {kClick}));
+    WritePack(Pack(8, {kClick}));
 
     controller.OnRepeatTimer();
     EXPECT_EQ(StatusBytes(), Lines({"run=on", "start=1", "taken=7", "played=7", "ended=-"}));
@@ -308,7 +308,7 @@ TEST_F(StatusFileTest, RefusedWriteInARunLandsAtTheNextTickWithoutTheRetryTimer)
 }
 
 TEST_F(StatusFileTest, RefusedWriteAtStopIsRetriedEvery200MsUntilItLands) {
-    LoadAskingForStatus();
+    StartUpAskingForStatus();
     StartOrStop();
     files.refuseReplacing = true;
 
@@ -325,7 +325,7 @@ TEST_F(StatusFileTest, RefusedWriteAtStopIsRetriedEvery200MsUntilItLands) {
 }
 
 TEST_F(StatusFileTest, RetriesEndWhenTheFileIsGone) {
-    LoadAskingForStatus();
+    StartUpAskingForStatus();
     StartOrStop();
     files.refuseReplacing = true;
     StartOrStop();
@@ -338,7 +338,7 @@ TEST_F(StatusFileTest, RetriesEndWhenTheFileIsGone) {
 }
 
 TEST_F(StatusFileTest, StartEndsTheRetriesAndItsWriteLandsOnceAllowed) {
-    LoadAskingForStatus();
+    StartUpAskingForStatus();
     files.refuseReplacing = true;
     StartOrStop();
     StartOrStop();
@@ -352,7 +352,7 @@ TEST_F(StatusFileTest, StartEndsTheRetriesAndItsWriteLandsOnceAllowed) {
 }
 
 TEST_F(StatusFileTest, CloseTriesARefusedWriteForUpTo200Ms) {
-    LoadAskingForStatus();
+    StartUpAskingForStatus();
     StartOrStop();
     files.refuseReplacing = true;
     const double closedAt = clock.now;
@@ -365,7 +365,7 @@ TEST_F(StatusFileTest, CloseTriesARefusedWriteForUpTo200Ms) {
 }
 
 TEST_F(StatusFileTest, CloseGivesUpARefusedWriteAfter200Ms) {
-    LoadAskingForStatus();
+    StartUpAskingForStatus();
     StartOrStop();
     files.refuseReplacing = true;
     const double closedAt = clock.now;
