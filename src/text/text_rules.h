@@ -24,7 +24,7 @@ public:
 
     // nullopt once every piece was given.
     std::optional<View> Next() {
-        constexpr Char kLineBreak[] = {Char('\r'), Char('\n')};
+        static constexpr Char kLineBreak[] = {Char('\r'), Char('\n')};
         const View lineBreak(kLineBreak, 2);
         if (done_) return std::nullopt;
         const std::size_t at = rest_.find(lineBreak);
