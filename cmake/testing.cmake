@@ -28,10 +28,12 @@ endif()
 
 # kursomat_add_test_program(NAME SOURCES... LIBRARIES...): natively one CTest test per case,
 # in the Windows build one CTest test for the whole program, run through Wine.
+# GoogleTest's headers, the bulk of every test file's compile, are precompiled once per program.
 function(kursomat_add_test_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest_main)
+  target_precompile_headers(${name} PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${name} COMMAND ${name})
   else()

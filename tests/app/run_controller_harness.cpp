@@ -90,7 +90,10 @@ std::string RunControllerHarness::StateLine() const {
     const std::string captionName = caption == texts::kMenuStop    ? "Stop"
                                     : caption == texts::kMenuStart ? "Start"
                                                                    : "other";
-    return std::string("state ") + (running ? "running" : "stopped") + ", caption " + captionName;
+    std::string line = running ? "state running" : "state stopped";
+    line += ", caption ";
+    line += captionName;
+    return line;
 }
 
 }  // namespace kursomat::test
