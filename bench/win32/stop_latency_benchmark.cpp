@@ -28,11 +28,7 @@
 #include "key_injector.h"
 #include "paced_key_strokes.h"
 #include "pointer_tracker.h"
-#include "process_windows.h"
-#include "program_folder.h"
-#include "program_process.h"
-#include "tray_callback.h"
-#include "tray_icon_probe.h"
+#include "scratch_program.h"
 #include "wait_until.h"
 #include "wine_window_settings.h"
 
@@ -44,8 +40,6 @@ using e2e::Milliseconds;
 using e2e::RecordClock;
 using e2e::ScreenPoint;
 
-constexpr std::wstring_view kMainWindowClass = L"KursomatMainWindow";
-constexpr std::wstring_view kCountdownClass = L"KursomatCountdown";
 // Where the clicks land: empty desktop, away from the benchmark's window.
 constexpr ScreenPoint kClickSpot{400, 500};
 constexpr ScreenPoint kFocusWindowPlace{1000, 800};
@@ -97,44 +91,11 @@ double ToMs(RecordClock::duration duration) {
     return Milliseconds(duration).count();
 }
 
-// The program in a scratch folder of its own, stopped, its tray icon shown; closed at the end.
-class ScratchProgram {
-public:
-    ScratchProgram(const std::filesystem::path& program, std::string_view pack) : folder_(program) {
-        // A period of 0.1 s; no timeout within any round.
-        folder_.Write("INI.txt", e2e::Settings("0.1", "3600"));
-        folder_.Write("data.xml", pack);
-        process_.emplace(folder_.Program());
-        mainWindow_ =
-            e2e::WaitForWindowOf(process_->Id(), kMainWindowClass, kAppears, e2e::Shown::Any);
-        if (mainWindow_ == nullptr || !e2e::WaitForTrayIcon(mainWindow_, true, kAppears)) {
-            throw std::runtime_error("the program did not start up");
-        }
-    }
-    ~ScratchProgram() {
-        // A program busy without pumping its messages does not close: then it is ended.
-        PostMessageW(mainWindow_, WM_CLOSE, 0, 0);
-        if (!process_->WaitForExit(5s)) process_->Terminate();
-        process_->WaitForExit(10s);
-    }
-    ScratchProgram(const ScratchProgram&) = delete;
-    ScratchProgram& operator=(const ScratchProgram&) = delete;
-
-    void StartRunPastCountdown() const {
-        e2e::DoubleClickTrayIcon(mainWindow_);
-        if (e2e::WaitForWindowOf(process_->Id(), kCountdownClass, kAppears) == nullptr ||
-            !e2e::WaitForNoWindowOf(process_->Id(), kCountdownClass, kAppears)) {
-            throw std::runtime_error("no countdown, or it did not end");
-        }
-    }
-
-    const e2e::ProgramFolder& Folder() const { return folder_; }
-
-private:
-    e2e::ProgramFolder folder_;
-    std::optional<e2e::ProgramProcess> process_;
-    HWND mainWindow_ = nullptr;
-};
+// The program in a scratch folder with a period of 0.1 s and no timeout within any round.
+ScratchProgram StartedWith(const Options& options, const std::string& pack) {
+    return ScratchProgram(options.program,
+                          {{"INI.txt", e2e::Settings("0.1", "3600")}, {"data.xml", pack}});
+}
 
 struct StopRound {
     double clicksPerSecond = 0;
@@ -144,8 +105,8 @@ struct StopRound {
 };
 
 StopRound MeasureStop(const Options& options) {
-    const ScratchProgram program(options.program,
-                                 e2e::ClicksWithoutPausesPack(1, kClickSpot, options.clicks));
+    const ScratchProgram program =
+        StartedWith(options, e2e::ClicksWithoutPausesPack(1, kClickSpot, options.clicks));
     const e2e::ButtonRecorder buttons;
     const e2e::FocusWindow front(kFocusWindowPlace);
     program.StartRunPastCountdown();
@@ -253,7 +214,7 @@ struct KeysRound {
 };
 
 KeysRound MeasureKeys(const Options& options, const std::string& largePack) {
-    const ScratchProgram program(options.program, e2e::ClickPack(1, kClickSpot));
+    const ScratchProgram program = StartedWith(options, e2e::ClickPack(1, kClickSpot));
     const e2e::ButtonRecorder buttons;
     const e2e::FocusWindow front(kFocusWindowPlace);
     program.StartRunPastCountdown();

@@ -27,12 +27,8 @@
 
 #include "button_recorder.h"
 #include "e2e/pack_text.h"
-#include "process_windows.h"
-#include "program_folder.h"
-#include "program_process.h"
+#include "scratch_program.h"
 #include "status_file_reader.h"
-#include "tray_callback.h"
-#include "tray_icon_probe.h"
 #include "wait_until.h"
 
 namespace kursomat::bench {
@@ -43,8 +39,6 @@ using e2e::ScreenPoint;
 using e2e::StatusFields;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::wstring_view kMainWindowClass = L"KursomatMainWindow";
-constexpr std::wstring_view kCountdownClass = L"KursomatCountdown";
 constexpr ScreenPoint kClickSpot{400, 500};
 constexpr std::chrono::milliseconds kAppears = 10s;
 // Longer than any play and tick: the last pack written has played by then, or never will.
@@ -74,37 +68,18 @@ bool Has(const StatusFields& fields, const char* name, const std::string& value)
     return found != fields.end() && found->second == value;
 }
 
-// The program in a scratch folder of its own with status.txt asked for, stopped, its tray icon
-// shown; closed at the end.
-class ScratchProgram {
+// The program in a scratch folder of its own with status.txt asked for, and its runs.
+class StatusProgram {
 public:
-    ScratchProgram(const std::filesystem::path& program, const char* period) : folder_(program) {
-        folder_.Write("INI.txt", e2e::Settings(period, "3600"));
-        folder_.Write("data.xml", e2e::Pack(0, {}));
-        folder_.Write("status.txt", "");
-        process_.emplace(folder_.Program());
-        mainWindow_ =
-            e2e::WaitForWindowOf(process_->Id(), kMainWindowClass, kAppears, e2e::Shown::Any);
-        if (mainWindow_ == nullptr || !e2e::WaitForTrayIcon(mainWindow_, true, kAppears)) {
-            throw std::runtime_error("the program did not start up");
-        }
-    }
-    ~ScratchProgram() {
-        PostMessageW(mainWindow_, WM_CLOSE, 0, 0);
-        if (!process_->WaitForExit(5s)) process_->Terminate();
-        process_->WaitForExit(10s);
-    }
-    ScratchProgram(const ScratchProgram&) = delete;
-    ScratchProgram& operator=(const ScratchProgram&) = delete;
+    StatusProgram(const std::filesystem::path& program, const char* period)
+        : program_(program, {{"INI.txt", e2e::Settings(period, "3600")},
+                             {"data.xml", e2e::Pack(0, {})},
+                             {"status.txt", ""}}) {}
 
     // A new run on a pack of id 0, which no run plays; its number as status.txt gives it.
     std::string StartRun() {
         WritePack(e2e::Pack(0, {}));
-        e2e::DoubleClickTrayIcon(mainWindow_);
-        if (e2e::WaitForWindowOf(process_->Id(), kCountdownClass, kAppears) == nullptr ||
-            !e2e::WaitForNoWindowOf(process_->Id(), kCountdownClass, kAppears)) {
-            throw std::runtime_error("no countdown, or it did not end");
-        }
+        program_.StartRunPastCountdown();
         ++starts_;
         const std::string start = std::to_string(starts_);
         if (!e2e::WaitForStatus(
@@ -118,23 +93,21 @@ public:
         return start;
     }
     void StopRun() const {
-        e2e::DoubleClickTrayIcon(mainWindow_);
+        program_.DoubleClickTrayIcon();
         if (!e2e::WaitForStatus(
                 Status(), [](const StatusFields& f) { return Has(f, "run", "off"); }, kAppears)) {
             throw std::runtime_error("status.txt did not show the stop");
         }
     }
     void WritePack(const std::string& bytes) const {
-        if (!e2e::ReplaceByRename(folder_.PathOf("data.xml"), bytes)) {
+        if (!e2e::ReplaceByRename(program_.Folder().PathOf("data.xml"), bytes)) {
             throw std::runtime_error("data.xml could not be replaced");
         }
     }
-    std::filesystem::path Status() const { return folder_.PathOf("status.txt"); }
+    std::filesystem::path Status() const { return program_.Folder().PathOf("status.txt"); }
 
 private:
-    e2e::ProgramFolder folder_;
-    std::optional<e2e::ProgramProcess> process_;
-    HWND mainWindow_ = nullptr;
+    ScratchProgram program_;
     int starts_ = 0;
 };
 
@@ -147,7 +120,7 @@ struct Delivery {
 
 // `sleep`: the writer's fixed sleep after each pack, or none for the writer that follows the rule.
 // `pauseMs`: the pause after each pack's click.
-Delivery Deliver(ScratchProgram& program, int packs, int pauseMs,
+Delivery Deliver(StatusProgram& program, int packs, int pauseMs,
                  std::optional<std::chrono::milliseconds> sleep) {
     const e2e::ButtonRecorder buttons;
     const std::string start = program.StartRun();
@@ -180,7 +153,7 @@ void Run(const Options& options) {
     std::printf("%-7s %-6s %-14s %7s %7s %5s %8s %16s\n", "period", "pause", "writer", "written",
                 "played", "lost", "seconds", "played a second");
     for (const auto& [period, milliseconds] : {std::pair{"0.1", 100}, std::pair{"0.5", 500}}) {
-        ScratchProgram program(options.program, period);
+        StatusProgram program(options.program, period);
         const std::chrono::milliseconds ms(milliseconds);
         for (const int pauseMs : {0, 150}) {
             for (const std::optional<std::chrono::milliseconds> sleep :
