@@ -38,6 +38,16 @@ std::optional<Point> PointNamed(std::string_view text) {
     return Point{*x, *y};
 }
 
+// "WxH": a screen of W by H pixels whose top left corner is 0,0.
+std::optional<ScreenArea> ScreenNamed(std::string_view text) {
+    const std::size_t times = text.find('x');
+    if (times == std::string_view::npos) return std::nullopt;
+    const std::optional<std::int32_t> width = WholeInteger(text.substr(0, times));
+    const std::optional<std::int32_t> height = WholeInteger(text.substr(times + 1));
+    if (!width || !height || *width <= 0 || *height <= 0) return std::nullopt;
+    return ScreenArea{0, 0, *width, *height};
+}
+
 // A number of seconds above 0 that a watch can last, as a decimal with a point.
 std::optional<double> SecondsNamed(std::string_view text) {
     double seconds = 0;
@@ -59,7 +69,8 @@ bool IsOption(std::string_view arg) {
 }
 
 bool TakesValue(std::string_view name) {
-    return name == "--format" || name == "--from" || name == "--for";
+    return name == "--format" || name == "--from" || name == "--for" || name == "--picture" ||
+           name == "--screen";
 }
 
 // The reason when the value does not do.
@@ -78,7 +89,18 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         parsed.forSeconds = *seconds;
         return std::nullopt;
     }
-    if (parsed.subcommand != Subcommand::Play) return "--from applies to play only";
+    if (parsed.subcommand != Subcommand::Play) return std::string(name) + " applies to play only";
+    if (name == "--picture") {
+        if (value.empty()) return "--picture needs a file name";
+        parsed.picture = value;
+        return std::nullopt;
+    }
+    if (name == "--screen") {
+        const std::optional<ScreenArea> screen = ScreenNamed(value);
+        if (!screen) return "--screen needs WxH as two integers above 0, not " + std::string(value);
+        parsed.screen = *screen;
+        return std::nullopt;
+    }
     const std::optional<Point> from = PointNamed(value);
     if (!from) return "--from needs X,Y as two integers, not " + std::string(value);
     parsed.from = *from;
@@ -130,6 +152,8 @@ std::variant<Arguments, HelpRequest, ArgumentError> ParseArguments(
         if (parsed.subcommand != Subcommand::Watch) return ArgumentError{"no FILE"};
         parsed.file = ".";
     }
+    if (parsed.screen && !parsed.picture)
+        return ArgumentError{"--screen applies to --picture only"};
     return parsed;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "ports/monitors.h"
 #include "ports/pointer.h"
 
 namespace kursomat::check {
@@ -19,8 +20,10 @@ struct Arguments {
     Subcommand subcommand = Subcommand::Ini;
     std::string file;  // UTF-8, as given; watch: the folder, "." when none is given
     OutputFormat format = OutputFormat::Table;
-    Point from;                        // where the dry run's pointer starts
-    std::optional<double> forSeconds;  // how long watch follows the folder at most
+    Point from;                          // where the dry run's pointer starts
+    std::optional<double> forSeconds;    // how long watch follows the folder at most
+    std::optional<std::string> picture;  // play: the SVG file to draw the dry run in, UTF-8
+    std::optional<ScreenArea> screen;    // play: the screen given instead of the system's
 };
 
 struct HelpRequest {};
@@ -31,6 +34,7 @@ struct ArgumentError {
 
 inline constexpr std::string_view kUsage =
     "kursomat-check ini|pack|play FILE [--format table|tsv] [--from X,Y]; "
+    "kursomat-check play FILE --picture OUT.svg [--from X,Y] [--screen WxH]; "
     "kursomat-check watch [FOLDER] [--for SECONDS] [--format table|tsv]";
 
 // `args` excludes the program's own name; each is UTF-8.

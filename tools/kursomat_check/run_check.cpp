@@ -5,6 +5,7 @@
 #include "kursomat_check/ini_check.h"
 #include "kursomat_check/pack/pack_check.h"
 #include "kursomat_check/pack/pack_output.h"
+#include "kursomat_check/picture/picture_check.h"
 #include "kursomat_check/play/play_check.h"
 #include "kursomat_check/watch/watch_check.h"
 #include "pack/pack_parser.h"
@@ -25,11 +26,15 @@ int RunSubcommand(const Arguments& arguments, std::string_view bytes, std::ostre
             WritePackNotes(err, arguments.file, check.Notes());
             return kExitFine;
         }
-        case Subcommand::Play:
+        case Subcommand::Play: {
             // The commands as the program reads them.
-            PlayOnSimulatedDesktop(ParseCommands(bytes, SingleByteCodePage::Windows1251()),
-                                   arguments.from, arguments.format, out);
+            const CommandList commands = ParseCommands(bytes, SingleByteCodePage::Windows1251());
+            if (arguments.picture) {
+                return DrawPlayPicture(commands, arguments, PictureScreen(arguments), err);
+            }
+            PlayOnSimulatedDesktop(commands, arguments.from, arguments.format, out);
             return kExitFine;
+        }
         case Subcommand::Watch:
             break;
     }

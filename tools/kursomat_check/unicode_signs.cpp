@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "kursomat_check/utf8.h"
+
 namespace kursomat::check {
 namespace {
 
@@ -12,39 +14,6 @@ constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 
 unsigned char ByteAt(std::string_view bytes, std::size_t at) {
     return static_cast<unsigned char>(bytes[at]);
-}
-
-bool IsContinuation(unsigned char byte) {
-    return byte >= 0x80 && byte <= 0xBF;
-}
-
-// The length of the well-formed sequence that starts at `at`, or 0.
-std::size_t SequenceLength(std::string_view bytes, std::size_t at) {
-    const unsigned char lead = ByteAt(bytes, at);
-    std::size_t length = 0;
-    // The range of the second byte, narrower after a few leads.
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;   // no overlong form
-        if (lead == 0xED) high = 0x9F;  // no surrogate
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;   // no overlong form
-        if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
-    } else {
-        return 0;
-    }
-    if (bytes.size() - at < length) return 0;
-    const unsigned char second = ByteAt(bytes, at + 1);
-    if (second < low || second > high) return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (!IsContinuation(ByteAt(bytes, at + i))) return 0;
-    }
-    return length;
 }
 
 }  // namespace
@@ -84,7 +53,7 @@ Utf8Count CountUtf8(std::string_view bytes) {
         }
         if (ByteAt(bytes, at) < 0x80) {
             ++at;
-        } else if (const std::size_t length = SequenceLength(bytes, at); length != 0) {
+        } else if (const std::size_t length = Utf8SequenceLength(bytes, at); length != 0) {
             if (count.sequences++ == 0) count.first = at;
             at += length;
         } else {

@@ -31,4 +31,8 @@ void SimulatedDesktop::Wait(WaitKind kind, std::int32_t milliseconds,
     elapsed_ += milliseconds;
 }
 
+void SimulatedDesktop::HandleMessagesIfDue() {
+    if (commandDone_) commandDone_();
+}
+
 }  // namespace kursomat::check

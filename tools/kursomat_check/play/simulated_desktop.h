@@ -23,8 +23,10 @@ class SimulatedDesktop final : public Pointer, public PlaybackWaits, public Play
 public:
     using Listener = std::function<void(const PlayEvent&)>;
 
-    SimulatedDesktop(Point start, Listener listener)
-        : position_(start), listener_(std::move(listener)) {}
+    // `commandDone`, when given, hears the end of each command, so that events can be told
+    // apart by the command that made them.
+    SimulatedDesktop(Point start, Listener listener, std::function<void()> commandDone = {})
+        : position_(start), listener_(std::move(listener)), commandDone_(std::move(commandDone)) {}
 
     void GetCursorPos(Point& position) override { position = position_; }
     void SetCursorPos(Point position) override;
@@ -33,8 +35,8 @@ public:
     // Nothing can stop the run, so `endEarly` never holds.
     void Wait(WaitKind kind, std::int32_t milliseconds,
               const std::function<bool()>& endEarly) override;
-    // A dry run has no messages to handle.
-    void HandleMessagesIfDue() override {}
+    // A dry run has no messages to handle; the playback calls this after each command.
+    void HandleMessagesIfDue() override;
 
     bool IsOn() const override { return true; }
 
@@ -45,6 +47,7 @@ private:
 
     Point position_;
     Listener listener_;
+    std::function<void()> commandDone_;
     std::int64_t elapsed_ = 0;
 };
 

@@ -1,0 +1,10 @@
+#include "ports/monitors.h"
+#include "windows/display_monitors.h"
+
+namespace kursomat {
+
+std::unique_ptr<Monitors> MakeLocalMonitors() {
+    return std::make_unique<win32::DisplayMonitors>();
+}
+
+}  // namespace kursomat

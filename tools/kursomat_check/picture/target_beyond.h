@@ -1,0 +1,14 @@
+#pragma once
+// A move whose target lies on no monitor: the system stops the pointer at the nearest edge, and
+// the buttons that follow act there, not where the pack says.
+
+#include <vector>
+
+#include "kursomat_check/picture/command_trace.h"
+#include "ports/monitors.h"
+
+namespace kursomat::check {
+
+bool TargetBeyondMonitors(const CommandTrace& trace, const std::vector<ScreenArea>& monitors);
+
+}  // namespace kursomat::check
