@@ -20,7 +20,7 @@ constexpr std::int64_t kLegendWidth = 1060;
 constexpr std::int64_t kLabelRight = 13;
 constexpr std::int64_t kLabelUp = 9;
 constexpr std::int64_t kLineHeight = 17;
-// About the width of a character of the legend, to space its items.
+// About the width of a character of a label or of the legend, to keep them on the page.
 constexpr std::int64_t kCharacterWidth = 8;
 
 constexpr std::string_view kPageStyles =
@@ -154,8 +154,9 @@ private:
             const DrawnPoint at = view_.Place(from);
             out_ << "<g class=\"start-point\">";
             WriteMarkShape(out_, MarkShape::Start, at);
-            WriteLabelStart(at);
-            out_ << "start " << PointText(from) << "</text></g>\n";
+            const std::string label = "start " + PointText(from);
+            WriteLabelStart(at, label.size());
+            out_ << label << "</text></g>\n";
         }
         for (const CommandTrace& trace : traces_) WriteMark(trace);
         out_ << "</g>\n";
@@ -168,23 +169,29 @@ private:
         out_ << "<g id=\"command-" << trace.number << "\" class=\"mark "
              << (beyond ? "move beyond" : MarkClass(shape)) << "\">";
         WriteMarkShape(out_, shape, at);
-        WriteLabelStart(at);
-        out_ << "<tspan class=\"number\">" << trace.number << "</tspan>";
-        if (trace.pauseMilliseconds > 0) {
-            out_ << " <tspan class=\"pause\">" << trace.pauseMilliseconds << " ms</tspan>";
-        }
-        if (beyond) {
-            out_ << " <tspan class=\"note\">beyond every monitor: " << PointText(trace.End())
-                 << "</tspan>";
-        }
+        const std::string number = std::to_string(trace.number);
+        const std::string pause =
+            trace.pauseMilliseconds > 0 ? std::to_string(trace.pauseMilliseconds) + " ms" : "";
+        const std::string note = beyond ? "beyond every monitor: " + PointText(trace.End()) : "";
+        WriteLabelStart(at, number.size() + 1 + pause.size() + 1 + note.size());
+        out_ << "<tspan class=\"number\">" << number << "</tspan>";
+        if (!pause.empty()) out_ << " <tspan class=\"pause\">" << pause << "</tspan>";
+        if (!note.empty()) out_ << " <tspan class=\"note\">" << note << "</tspan>";
         out_ << "</text></g>\n";
     }
 
-    // Labels at the same point stand one below the other.
-    void WriteLabelStart(DrawnPoint at) {
+    // Labels at the same point stand one below the other; a label of `characters` that would
+    // run off the page's right edge ends left of its mark instead.
+    void WriteLabelStart(DrawnPoint at, std::size_t characters) {
         const std::int64_t below = labelsAt_[at]++;
-        out_ << "<text x=\"" << at.x + kLabelRight << "\" y=\""
-             << at.y - kLabelUp + below * kLineHeight << "\">";
+        const std::int64_t y = at.y - kLabelUp + below * kLineHeight;
+        const std::int64_t width = static_cast<std::int64_t>(characters) * kCharacterWidth;
+        if (at.x + kLabelRight + width > page_.right) {
+            out_ << "<text text-anchor=\"end\" x=\"" << at.x - kLabelRight << "\" y=\"" << y
+                 << "\">";
+        } else {
+            out_ << "<text x=\"" << at.x + kLabelRight << "\" y=\"" << y << "\">";
+        }
     }
 
     void WriteLegend() {
