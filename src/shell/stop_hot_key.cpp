@@ -21,17 +21,32 @@ std::intptr_t StopHotKey::OnKeyEvent(int code, std::uintptr_t message, std::uint
                                      std::intptr_t details) {
     const bool xKeyDown =
         code >= 0 && virtualKey == kXKey && (message == kKeyDown || message == kKeyDownWithAlt);
-    std::uint64_t run = armedRun_.load();
-    if (xKeyDown && run != 0 && system_.IsKeyDown(kAltKey) &&
-        armedRun_.compare_exchange_strong(run, 0)) {
-        // Only the first match is swallowed, so an auto-repeated X reaches the window in front
-        // while the stop request is on its way. The flag stops a play at once, before the
-        // request is handled; the queue refuses a post only when it is full.
-        raisedRun_.store(run);
-        static_cast<void>(system_.PostStopRequest(run));
+    std::uint64_t run = 0;
+    // Only the first match is swallowed, so an auto-repeated X reaches the window in front while
+    // the stop request is on its way.
+    if (xKeyDown && armedRun_.load() != 0 && system_.IsKeyDown(kAltKey) && ClaimStop(run)) {
+        StopRun(run);
         return 1;
     }
     return system_.CallNextHook(code, message, details);
+}
+
+void StopHotKey::OnHotKey() {
+    std::uint64_t run = 0;
+    if (ClaimStop(run)) StopRun(run);
+}
+
+bool StopHotKey::ClaimStop(std::uint64_t& run) {
+    run = armedRun_.load();
+    return run != 0 && armedRun_.compare_exchange_strong(run, 0);
+}
+
+void StopHotKey::StopRun(std::uint64_t run) {
+    // The flag stops a play at once, before the request is handled; the queue refuses a post only
+    // when it is full. Once the run is stopped, Alt+X belongs to the window in front again.
+    raisedRun_.store(run);
+    static_cast<void>(system_.PostStopRequest(run));
+    system_.ReleaseHotKey();
 }
 
 }  // namespace kursomat

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "run_controller_harness.h"
 
 namespace kursomat::test {
@@ -74,6 +75,40 @@ TEST_F(EmergencyBrakeTest, AltXEndsAPauselessPlayAfterTheCommandInProgress) {
     controller.StopRequested(keyboardHook.stopRequests.front());
     EXPECT_EQ(StateLine(), "state stopped, caption Start");
 }
+
+// Alt+X by either way, or by both for one stroke: the play ends, and one stop comes of it.
+struct WayCase {
+    const char* name;
+    AltXWay way;
+};
+
+class AltXWayTest : public EmergencyBrakeTest, public ::testing::WithParamInterface<WayCase> {};
+
+TEST_P(AltXWayTest, EndsAPauselessPlayWithOneStop) {
+    StartUpWith(kOneSecondAndTen);
+    WritePack(ClicksPack(7, 1000));
+    AtEvent(9, [this] { TypeAltX(GetParam().way); });
+
+    controller.OnMenuItem(MenuItem::StartStop);
+
+    EXPECT_EQ(Clicks(), 5);
+    EXPECT_THAT(keyboardHook.stopRequests, ElementsAre(1u));
+    EXPECT_EQ(StateLine(), "state stopped, caption Start");
+    EXPECT_FALSE(keyboardHook.HotKeyRegistered());
+
+    // The next run has both ways again.
+    controller.OnMenuItem(MenuItem::StartStop);
+    EXPECT_TRUE(keyboardHook.HotKeyRegistered());
+    TypeAltX(AltXWay::HotKey);
+    EXPECT_THAT(keyboardHook.stopRequests, ElementsAre(1u, 2u));
+    EXPECT_EQ(StateLine(), "state stopped, caption Start");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AltXWayTest,
+                         ::testing::Values(WayCase{"Hook", AltXWay::Hook},
+                                           WayCase{"HotKey", AltXWay::HotKey},
+                                           WayCase{"HookThenHotKey", AltXWay::HookThenHotKey}),
+                         CaseName());
 
 // Alt+X typed while the tick read and parsed the pack: nothing of it is played.
 TEST_F(EmergencyBrakeTest, AltXBeforeThePlayBeginsPlaysNothing) {

@@ -75,9 +75,20 @@ void RunControllerHarness::RightClickAndChoose(std::optional<int> item) {
     controller.OnTrayNotification(kRightButtonUp);
 }
 
-void RunControllerHarness::TypeAltX() {
+void RunControllerHarness::TypeAltX(AltXWay way) {
     const std::size_t handled = keyboardHook.stopRequests.size();
-    keyboardHook.PressAltX();
+    switch (way) {
+        case AltXWay::Hook:
+            keyboardHook.PressAltX();
+            break;
+        case AltXWay::HotKey:
+            keyboardHook.PressAltXThroughHotKey();
+            break;
+        case AltXWay::HookThenHotKey:
+            keyboardHook.PressAltX();
+            keyboardHook.DeliverQueuedHotKey();
+            break;
+    }
     const std::vector<std::uint64_t> posted(
         keyboardHook.stopRequests.begin() + std::ptrdiff_t(handled),
         keyboardHook.stopRequests.end());

@@ -23,6 +23,16 @@
 
 namespace kursomat::test {
 
+// How Alt+X reaches the stop hot key.
+enum class AltXWay {
+    Hook,
+    // The system hot key alone: the hook saw nothing (an elevated window in front).
+    HotKey,
+    // Both for one stroke: the hook matched but answered too late for the system, which passed
+    // the stroke on to the hot key.
+    HookThenHotKey,
+};
+
 // The tray menu as the user sees it, `first` the caption of its first item.
 MenuEntries TrayMenuShowing(std::u16string_view first);
 
@@ -40,8 +50,9 @@ public:
     void DoubleClick();
     // A right click on the tray icon; the user picks `item` from the menu, or dismisses it.
     void RightClickAndChoose(std::optional<int> item);
-    // Alt+X typed anywhere: the hook's callback, then the stop requests it posted, handled.
-    void TypeAltX();
+    // Alt+X typed anywhere: the hook's callback or the hot key, then the stop requests they
+    // posted, handled.
+    void TypeAltX(AltXWay way = AltXWay::Hook);
     // "state running, caption Stop" and the like.
     std::string StateLine() const;
 

@@ -1,6 +1,7 @@
 #pragma once
-// The keyboard hook's system side: remembers the handler of the hook that is in, reports chosen
-// keys as down and records every call. Key events are the test's to send.
+// The keyboard hook's system side: remembers the handler of the hook that is in and whether its
+// hot key is registered, reports chosen keys as down and records every call. Key events, and the
+// hot key's, are the test's to send.
 
 #include <cstdint>
 #include <set>
@@ -32,12 +33,18 @@ public:
         }
         Note(journal_, "hook set");
         handler_ = &handler;
+        hotKeyRegistered_ = !refuseHotKey;
         return true;
     }
     void RemoveHook() override {
         ++removals;
         Note(journal_, "hook removed");
         handler_ = nullptr;
+        hotKeyRegistered_ = false;
+    }
+    void ReleaseHotKey() override {
+        ++hotKeyReleases;
+        hotKeyRegistered_ = false;
     }
     bool IsKeyDown(int virtualKey) override {
         keyDownQueries.push_back(virtualKey);
@@ -53,6 +60,7 @@ public:
     }
 
     bool Installed() const { return handler_ != nullptr; }
+    bool HotKeyRegistered() const { return hotKeyRegistered_; }
     // Alt held and X pressed, as the hook's thread would hand it on: what the callback returned,
     // or nothing when no hook is in.
     std::intptr_t PressAltX() {
@@ -63,14 +71,30 @@ public:
         return result;
     }
 
+    // Alt+X that the hook did not swallow, as the system hot key delivers it: false when no hot
+    // key is registered (the stroke went to the window in front).
+    bool PressAltXThroughHotKey() {
+        if (!hotKeyRegistered_) return false;
+        DeliverQueuedHotKey();
+        return true;
+    }
+    // The hot key's message of a stroke that the hook also matched but answered too late for the
+    // system (a hook it timed out): queued before the hot key's release, it still comes.
+    void DeliverQueuedHotKey() {
+        if (handler_ != nullptr) handler_->OnHotKey();
+    }
+
     static constexpr std::intptr_t kNoHook = -1;
 
     bool refuseInstall = false;
+    // Another program holds Alt+X.
+    bool refuseHotKey = false;
     std::intptr_t nextHookResult = 0;
     std::set<int> keysDown;
 
     int installs = 0;
     int removals = 0;
+    int hotKeyReleases = 0;
     std::vector<int> keyDownQueries;
     std::vector<NextHookCall> nextHookCalls;
     std::vector<std::uint64_t> stopRequests;
@@ -82,6 +106,7 @@ private:
 
     Journal* journal_ = nullptr;
     KeyEventHandler* handler_ = nullptr;
+    bool hotKeyRegistered_ = false;
 };
 
 }  // namespace kursomat::test

@@ -23,14 +23,17 @@ constexpr std::uintptr_t kWmSysKeyUp = 0x105;
 constexpr int kVkAlt = 0x12;
 constexpr std::uint32_t kVkX = 0x58;
 
+// Alt held and X pressed, as the hook's callback hears it.
+std::intptr_t PressAltX(FakeKeyboardHook& system, StopHotKey& hook) {
+    system.keysDown = {kVkAlt};
+    return hook.OnKeyEvent(kAction, kWmKeyDown, kVkX, kEventAddress);
+}
+
 class StopHotKeyTest : public ::testing::Test {
 protected:
     StopHotKeyTest() { system.nextHookResult = kNextHookResult; }
 
-    std::intptr_t PressAltX() {
-        system.keysDown = {kVkAlt};
-        return hook.OnKeyEvent(kAction, kWmKeyDown, kVkX, kEventAddress);
-    }
+    std::intptr_t PressAltX() { return test::PressAltX(system, hook); }
 
     FakeKeyboardHook system;
     StopHotKey hook{system};
@@ -149,6 +152,84 @@ TEST_F(StopHotKeyTest, StrokesPassOnOnceTheHookIsRemoved) {
 TEST_F(StopHotKeyTest, StrokesBeforeAnyInstallPassOn) {
     EXPECT_EQ(PressAltX(), kNextHookResult);
     EXPECT_TRUE(system.stopRequests.empty());
+}
+
+// ---- the system hot key beside the hook ---------------------------------------------------------
+
+// Alt+X by the hook, by the hot key, or by both for one stroke (a hook the system timed out
+// answered too late, and the hot key's message was queued before its release): one stop.
+struct WayCase {
+    const char* name;
+    void (*type)(FakeKeyboardHook& system, StopHotKey& hook);
+};
+
+class WayTest : public StopHotKeyTest, public ::testing::WithParamInterface<WayCase> {};
+
+TEST_P(WayTest, EitherWayStopsTheRunOnceAndReleasesTheHotKey) {
+    ASSERT_TRUE(hook.Install(kRun));
+    ASSERT_TRUE(system.HotKeyRegistered());
+
+    GetParam().type(system, hook);
+
+    EXPECT_EQ(system.stopRequests, std::vector<std::uint64_t>{kRun});
+    EXPECT_TRUE(hook.StopRaised(kRun));
+    EXPECT_EQ(system.hotKeyReleases, 1);
+    EXPECT_FALSE(system.HotKeyRegistered()) << "a later Alt+X would not reach the window in front";
+    EXPECT_FALSE(system.PressAltXThroughHotKey());
+    EXPECT_EQ(PressAltX(), kNextHookResult);
+    EXPECT_EQ(system.stopRequests.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WayTest,
+    ::testing::Values(
+        WayCase{"Hook", [](FakeKeyboardHook& system,
+                           StopHotKey& hook) { EXPECT_EQ(PressAltX(system, hook), 1); }},
+        WayCase{"HotKey", [](FakeKeyboardHook& system,
+                             StopHotKey&) { EXPECT_TRUE(system.PressAltXThroughHotKey()); }},
+        WayCase{"HookThenHotKey",
+                [](FakeKeyboardHook& system, StopHotKey& hook) {
+                    EXPECT_EQ(PressAltX(system, hook), 1);
+                    system.DeliverQueuedHotKey();
+                }},
+        WayCase{"HotKeyThenHook",
+                [](FakeKeyboardHook& system, StopHotKey& hook) {
+                    system.DeliverQueuedHotKey();
+                    EXPECT_EQ(PressAltX(system, hook), kNextHookResult)
+                        << "a stopped run swallowed the X";
+                }}),
+    CaseName());
+
+TEST_F(StopHotKeyTest, TheHotKeyActsOnlyBetweenInstallAndRemove) {
+    hook.OnHotKey();
+    hook.Install(kRun);
+    hook.Remove();
+    hook.OnHotKey();
+
+    EXPECT_TRUE(system.stopRequests.empty());
+    EXPECT_FALSE(hook.StopRaised(kRun));
+    EXPECT_FALSE(system.HotKeyRegistered()) << "removed with the hook";
+}
+
+TEST_F(StopHotKeyTest, EachRunHasTheHotKeyAgain) {
+    hook.Install(kRun);
+    system.PressAltXThroughHotKey();
+    hook.Remove();
+    hook.Install(kRun + 1);
+
+    EXPECT_TRUE(system.PressAltXThroughHotKey());
+    EXPECT_EQ(system.stopRequests, (std::vector<std::uint64_t>{kRun, kRun + 1}));
+    EXPECT_TRUE(hook.StopRaised(kRun + 1));
+}
+
+// Another program holds Alt+X: the hook alone is the brake, and nothing is said.
+TEST_F(StopHotKeyTest, ARefusedHotKeyLeavesTheHookAlone) {
+    system.refuseHotKey = true;
+    ASSERT_TRUE(hook.Install(kRun));
+    EXPECT_FALSE(system.PressAltXThroughHotKey());
+
+    EXPECT_EQ(PressAltX(), 1);
+    EXPECT_EQ(system.stopRequests, std::vector<std::uint64_t>{kRun});
 }
 
 }  // namespace

@@ -166,6 +166,7 @@ public:
         threadId.store(GetCurrentThreadId());
         return system_.CallNextHook(code, message, details);
     }
+    void OnHotKey() override {}
 
     std::atomic<DWORD> threadId{0};
 
@@ -291,6 +292,88 @@ TEST_F(LowLevelKeyboardHookTest, EventsComeOnAThreadOfTheHooksOwnThatEndsWithRem
     system_.RemoveHook();
     EXPECT_EQ(WaitForSingleObject(hookThread.get(), 0), DWORD{WAIT_OBJECT_0})
         << "the hook's thread outlived RemoveHook";
+}
+
+TEST_F(LowLevelKeyboardHookTest, TheHooksThreadRunsAtTimeCriticalPriority) {
+    ThreadNotingHandler handler(system_);
+    ASSERT_TRUE(system_.InstallHook(handler));
+    ASSERT_TRUE(TypeAndSettle({}));
+    const UniqueKernelHandle hookThread(
+        OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, handler.threadId.load()));
+    ASSERT_TRUE(hookThread);
+
+    EXPECT_EQ(GetThreadPriority(hookThread.get()), THREAD_PRIORITY_TIME_CRITICAL);
+    system_.RemoveHook();
+}
+
+// ---- the system hot key beside the hook ---------------------------------------------------------
+
+// Whether Alt+X is free for a hot key: the system refuses a second registration of it.
+bool AltXFree() {
+    constexpr int kProbeId = 0x7000;
+    if (RegisterHotKey(nullptr, kProbeId, MOD_ALT | MOD_NOREPEAT, kKeyX) == FALSE) return false;
+    UnregisterHotKey(nullptr, kProbeId);
+    return true;
+}
+
+// The hook's thread without its hook: the way Alt+X comes in when the hook hears nothing (an
+// elevated window in front, a hook the system removed).
+TEST_F(LowLevelKeyboardHookTest, TheHotKeyAloneDeliversTheStopAndIsGoneOnceItMatched) {
+    LowLevelKeyboardHook hotKeyAlone(main_.Hwnd(), HotKeyAloneForTests{});
+    StopHotKey hotKey(hotKeyAlone);
+    ASSERT_TRUE(hotKey.Install(kRun));
+    EXPECT_FALSE(AltXFree()) << "the hot key was not registered";
+
+    ASSERT_TRUE(TypeAndSettle(kAltX));
+    ASSERT_TRUE(test::DispatchUntil([&] { return !events_.stopRequests.empty(); }));
+    EXPECT_EQ(events_.stopRequests, std::vector<std::uint64_t>{kRun});
+    EXPECT_TRUE(hotKey.StopRaised(kRun));
+    EXPECT_EQ(front_->KeyDowns(kKeyX), 0) << "the hot key's stroke reached the window in front";
+    EXPECT_TRUE(test::DispatchUntil(AltXFree)) << "the hot key outlived its match";
+
+    ASSERT_TRUE(TypeAndSettle(kAltX));
+    EXPECT_EQ(events_.stopRequests.size(), 1u);
+    EXPECT_EQ(front_->KeyDowns(kKeyX), 1);
+    hotKey.Remove();
+}
+
+TEST_F(LowLevelKeyboardHookTest, TheHotKeyIsGoneAfterStop) {
+    LowLevelKeyboardHook hotKeyAlone(main_.Hwnd(), HotKeyAloneForTests{});
+    StopHotKey hotKey(hotKeyAlone);
+    ASSERT_TRUE(hotKey.Install(kRun));
+    hotKey.Remove();
+
+    EXPECT_TRUE(AltXFree());
+    ASSERT_TRUE(TypeAndSettle(kAltX));
+    EXPECT_TRUE(events_.stopRequests.empty());
+    EXPECT_EQ(front_->KeyDowns(kKeyX), 1);
+}
+
+// The hook swallows the X, so the hot key never hears it; once the run is stopping, a second X
+// with Alt still held reaches the window in front, neither swallowed nor taken by the hot key.
+TEST_F(LowLevelKeyboardHookTest, BothWaysArmedGiveOneStopAndThenLetXThrough) {
+    ASSERT_TRUE(hotKey_.Install(kRun));
+    EXPECT_FALSE(AltXFree()) << "the hot key was not registered beside the hook";
+
+    ASSERT_TRUE(TypeAndSettle({Down(VK_MENU), Down(kKeyX), Up(kKeyX)}));
+    ASSERT_TRUE(test::DispatchUntil(AltXFree)) << "the hot key outlived the hook's match";
+    ASSERT_TRUE(TypeAndSettle({Down(kKeyX), Up(kKeyX), Up(VK_MENU)}));
+
+    EXPECT_EQ(events_.stopRequests, std::vector<std::uint64_t>{kRun});
+    EXPECT_EQ(front_->KeyDowns(kKeyX), 1);
+}
+
+// Another program holds Alt+X: the hook alone stops the run, and the other program keeps its key.
+TEST_F(LowLevelKeyboardHookTest, ARefusedHotKeyLeavesTheHookAlone) {
+    constexpr int kOtherProgramsId = 0x7001;
+    ASSERT_NE(RegisterHotKey(nullptr, kOtherProgramsId, MOD_ALT | MOD_NOREPEAT, kKeyX), FALSE);
+    ASSERT_TRUE(hotKey_.Install(kRun));
+
+    ASSERT_TRUE(TypeAndSettle(kAltX));
+    hotKey_.Remove();
+    EXPECT_EQ(events_.stopRequests, std::vector<std::uint64_t>{kRun});
+    EXPECT_FALSE(AltXFree()) << "the other program's hot key was taken away";
+    UnregisterHotKey(nullptr, kOtherProgramsId);
 }
 
 // The hook's thread has no window, so only the desktop-wide state can tell it that Alt is down.
