@@ -85,18 +85,22 @@ void RunController::StopForRefusedTimer() {
     ShowError(texts::kTimerRefused);
 }
 
-void RunController::Close() {
+void RunController::Close(TrayIconAtExit icon) {
     if (state_.isRunning) Stop(RunEnd::Close);
-    Shutdown();
+    Shutdown(icon);
     WriteStatusBeforeExit();
     platform_.pump.PumpMessages();
 }
 
-void RunController::Shutdown() {
+void RunController::EndSession() {
+    if (!shutDown_) Close(TrayIconAtExit::LeftToTheShell);
+}
+
+void RunController::Shutdown(TrayIconAtExit icon) {
     if (shutDown_) return;
     shutDown_ = true;
     platform_.iconRetryTimer.SetInterval(0);
-    if (iconWanted_) trayIcon_.Delete();
+    if (iconWanted_ && icon == TrayIconAtExit::Delete) trayIcon_.Delete();
     iconWanted_ = false;
     iconShown_ = false;
     hotKey_.Remove();

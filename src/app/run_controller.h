@@ -68,6 +68,9 @@ struct RunControllerPlatform {
 
 class RunController {
 public:
+    // What the program's end does with the tray icon.
+    enum class TrayIconAtExit { Delete, LeftToTheShell };
+
     explicit RunController(const RunControllerPlatform& platform);
 
     // Start-up: single instance, the folder's check, the icon's first add; false when the program
@@ -88,9 +91,13 @@ public:
     void RetryTrayIcon();
     // The status retry timer's expiry.
     void RetryStatus();
-    // Removes the tray icon and the hot key and destroys the main window; only the first call
-    // acts.
-    void Shutdown();
+    // The user logs off or the system shuts down: Close, all of it before this returns (the
+    // process may be ended right after), but the tray icon is left to the shell, which is going
+    // too. Nothing once the controller has shut down.
+    void EndSession();
+    // Removes the tray icon (unless told otherwise) and the hot key and destroys the main window;
+    // only the first call acts.
+    void Shutdown(TrayIconAtExit icon = TrayIconAtExit::Delete);
 
     const RunState& State() const { return state_; }
     const PackWatch& Watch() const { return watch_; }
@@ -117,7 +124,7 @@ private:
     // A timer the system would not arm leaves a run that never ticks or a countdown that never
     // ends: the run stops, and the user is told.
     void StopForRefusedTimer();
-    void Close();
+    void Close(TrayIconAtExit icon = TrayIconAtExit::Delete);
     // A refused write of the status file gets a last few tries as the program ends.
     void WriteStatusBeforeExit();
     // Every message of the program: titled with its name.

@@ -26,4 +26,8 @@ void ProgramEvents::CloseRequested() {
     if (controller_ != nullptr) controller_->OnMenuItem(MenuItem::Close);
 }
 
+void ProgramEvents::SessionEnding() {
+    if (controller_ != nullptr) controller_->EndSession();
+}
+
 }  // namespace kursomat::win32

@@ -23,6 +23,7 @@ public:
     void StopRequested(std::uint64_t run) override;
     void TaskbarCreated() override;
     void CloseRequested() override;
+    void SessionEnding() override;
 
 private:
     RunController* controller_ = nullptr;

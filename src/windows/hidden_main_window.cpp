@@ -24,6 +24,12 @@ HiddenMainWindow::HiddenMainWindow(HINSTANCE instance, MainWindowEvents& events)
     RegisterMainWindowClass(instance);
     window_ = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, L"Kursomat", WS_OVERLAPPED, 0, 0, 0, 0,
                               nullptr, nullptr, instance, this);
+    // An elevated program's filter would keep Explorer's broadcast out, and the icon, with Stop
+    // and Close, would not come back after a restart of Explorer. Refused, the icon still comes
+    // back wherever the filter does not apply.
+    if (window_ != nullptr && taskbarCreated_ != 0) {
+        ChangeWindowMessageFilterEx(window_, taskbarCreated_, MSGFLT_ALLOW, nullptr);
+    }
 }
 
 HiddenMainWindow::~HiddenMainWindow() {
@@ -56,6 +62,10 @@ LRESULT HiddenMainWindow::WndProc(HWND window, UINT message, WPARAM wParam, LPAR
             return 0;
         case WM_CLOSE:
             events_.CloseRequested();
+            return 0;
+        case WM_ENDSESSION:
+            // Everything is done before the handler returns: the process may not outlive it.
+            if (wParam != FALSE) events_.SessionEnding();
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);

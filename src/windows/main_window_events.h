@@ -27,6 +27,9 @@ public:
     virtual void TaskbarCreated() = 0;
     // Someone asked the window to close (it has no frame of its own to be closed from).
     virtual void CloseRequested() = 0;
+    // The user logs off or the system shuts down: the process may be ended as soon as this
+    // returns.
+    virtual void SessionEnding() = 0;
 };
 
 }  // namespace kursomat::win32

@@ -40,12 +40,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RunEnd{"Menu", [](RunControllerHarness& h) { h.RightClickAndChoose(0); }},
                       RunEnd{"DoubleClick", [](RunControllerHarness& h) { h.DoubleClick(); }},
                       RunEnd{"AltX", [](RunControllerHarness& h) { h.TypeAltX(); }},
+                      RunEnd{"AltXThroughTheHotKey",
+                             [](RunControllerHarness& h) { h.TypeAltX(AltXWay::HotKey); }},
                       RunEnd{"Timeout",
                              [](RunControllerHarness& h) {
                                  h.clock.now += 11;
                                  h.controller.OnRepeatTimer();
                              }},
-                      RunEnd{"Close", [](RunControllerHarness& h) { h.RightClickAndChoose(2); }}),
+                      RunEnd{"Close", [](RunControllerHarness& h) { h.RightClickAndChoose(2); }},
+                      RunEnd{"SessionEnd",
+                             [](RunControllerHarness& h) { h.controller.EndSession(); }}),
     CaseName());
 
 class DragTest : public ::testing::Test, public RunControllerHarness {};

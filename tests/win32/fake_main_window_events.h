@@ -21,6 +21,7 @@ public:
     void StopRequested(std::uint64_t run) override { stopRequests.push_back(run); }
     void TaskbarCreated() override { ++taskbarsCreated; }
     void CloseRequested() override { ++closeRequests; }
+    void SessionEnding() override { ++sessionEndings; }
 
     std::vector<std::uint32_t> trayNotifications;
     std::vector<std::uintptr_t> timers;
@@ -28,6 +29,7 @@ public:
     std::vector<std::uint64_t> stopRequests;
     int taskbarsCreated = 0;
     int closeRequests = 0;
+    int sessionEndings = 0;
     std::function<void()> onTimer;
 };
 

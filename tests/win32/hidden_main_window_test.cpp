@@ -59,6 +59,17 @@ TEST_F(HiddenMainWindowTest, ShellAndHotKeyMessagesReachTheirHandlers) {
     EXPECT_TRUE(IsWindow(window_.Hwnd())) << "closing is the program's decision";
 }
 
+// The system asks first, then tells: only the end that happens reaches the program.
+TEST_F(HiddenMainWindowTest, OnlyASessionThatEndsIsHandedOn) {
+    EXPECT_NE(SendMessageW(window_.Hwnd(), WM_QUERYENDSESSION, 0, 0), 0)
+        << "the window kept the session from ending";
+    SendMessageW(window_.Hwnd(), WM_ENDSESSION, FALSE, 0);
+    EXPECT_EQ(events_.sessionEndings, 0) << "the end of the session was cancelled";
+
+    SendMessageW(window_.Hwnd(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_EQ(events_.sessionEndings, 1);
+}
+
 TEST_F(HiddenMainWindowTest, TimersTickUntilDisarmed) {
     constexpr UINT_PTR kId = 5;
     WindowTimer timer(window_.Hwnd(), kId);
