@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "fake_main_window_events.h"
+#include "import_swap.h"
 #include "shell/tray_notification.h"
 #include "thread_queue.h"
 #include "windows/low_level_keyboard_hook.h"
@@ -68,6 +71,45 @@ TEST_F(HiddenMainWindowTest, OnlyASessionThatEndsIsHandedOn) {
 
     SendMessageW(window_.Hwnd(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
     EXPECT_EQ(events_.sessionEndings, 1);
+}
+
+// Every call of ChangeWindowMessageFilterEx while a test swaps it in; the system's own is called
+// on.
+struct FilterChange {
+    HWND window;
+    UINT message;
+    DWORD action;
+    BOOL result;
+    friend bool operator==(const FilterChange&, const FilterChange&) = default;
+};
+using FilterFunction = BOOL(WINAPI*)(HWND, UINT, DWORD, PCHANGEFILTERSTRUCT);
+std::vector<FilterChange> filterChanges;
+FilterFunction systemFilter = nullptr;
+
+BOOL WINAPI RecordFilterChange(HWND window, UINT message, DWORD action,
+                               PCHANGEFILTERSTRUCT details) {
+    const BOOL result = systemFilter(window, message, action, details);
+    filterChanges.push_back({window, message, action, result});
+    return result;
+}
+
+// An elevated program's filter keeps Explorer's broadcast out. Wine only records the call, so
+// this shows that it is made and succeeds; what it lets through cannot be seen here.
+TEST(HiddenMainWindowFilterTest, LetsTaskbarCreatedThroughTheMessageFilter) {
+    const test::ImportSwap swap("user32.dll", "ChangeWindowMessageFilterEx",
+                                reinterpret_cast<void*>(&RecordFilterChange));
+    ASSERT_NE(swap.Original(), nullptr) << "the program does not import the call";
+    systemFilter = reinterpret_cast<FilterFunction>(swap.Original());
+    filterChanges.clear();
+    test::FakeMainWindowEvents events;
+    HiddenMainWindow window(GetModuleHandleW(nullptr), events);
+    ASSERT_NE(window.Hwnd(), nullptr);
+
+    EXPECT_EQ(filterChanges,
+              (std::vector<FilterChange>{
+                  {window.Hwnd(), RegisterWindowMessageW(L"TaskbarCreated"), MSGFLT_ALLOW, TRUE}}));
+    window.Destroy();
+    test::DiscardPendingMessages();
 }
 
 TEST_F(HiddenMainWindowTest, TimersTickUntilDisarmed) {
