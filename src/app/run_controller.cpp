@@ -50,10 +50,17 @@ void RunController::Start() {
         ShowError(texts::kHotKeyRefused);
         return;
     }
+    // The five seconds are the user's warning: no run without them, and nothing of a run shown
+    // or written before the window stands.
+    if (!countdown_.Open()) {
+        hotKey_.Remove();
+        ShowError(texts::kCountdownRefused);
+        return;
+    }
     ShowAppearance({texts::kTipRunning, platform_.runningIcon, texts::kMenuStop});
     state_.isRunning = true;
     status_.RunStarts();
-    if (!countdown_.Show()) {
+    if (!countdown_.Run()) {
         StopForRefusedTimer();
         return;
     }

@@ -16,8 +16,8 @@ class CountdownWindow {
 public:
     virtual ~CountdownWindow() = default;
     // Creates the window in its design state with `labels` and `count` in the framed box,
-    // centred and not yet visible.
-    virtual void Create(const CountdownLabels& labels, std::u16string_view count) = 0;
+    // centred and not yet visible; false, with no window left, when the system would not make it.
+    virtual bool Create(const CountdownLabels& labels, std::u16string_view count) = 0;
     virtual void MakeTopmost() = 0;
     virtual void SetCount(std::u16string_view count) = 0;
     // Shows the window modally (the main window disabled) and returns once Destroy has run.

@@ -1,6 +1,7 @@
 #pragma once
 // Files beside the program, read as raw bytes.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,7 +16,35 @@ enum class Replacement {
     Missing,  // nothing stood at the path, or it went meanwhile: nothing was written
     Refused,  // the system refused (the file held without delete sharing, a read-only folder, a
               // full disk): the file is as it was
+    // The system moved the old file away and could not put the new one in its place: nothing
+    // stands at the path, and the new bytes are kept beside it for RestoreReplacement.
+    MovedAway,
 };
+
+// What became of putting back the new bytes kept after a replacement moved the old file away.
+enum class Restoration {
+    Restored,
+    Refused,      // the system refused the move: the new bytes are still kept
+    FileStands,   // a file stands at the path again: it was left alone, the kept bytes dropped
+    NothingKept,  // the kept bytes are gone: nothing stands at the path
+};
+
+// What a failed replacement of a file by a new one left behind, by the system's error.
+enum class ReplaceFailure {
+    OldFileKept,       // the old file stands as it was; the new one can go
+    OldFileMovedAway,  // the old file is gone from its path; only the new one holds the bytes
+};
+
+// The errors with which Windows reports a replacement that moved the old file away and could not
+// move the new one into its place.
+inline constexpr std::uint32_t kErrorUnableToMoveReplacement = 1176;
+inline constexpr std::uint32_t kErrorUnableToMoveReplacement2 = 1177;
+
+constexpr ReplaceFailure ReplaceFailureAfter(std::uint32_t error) {
+    return error == kErrorUnableToMoveReplacement || error == kErrorUnableToMoveReplacement2
+               ? ReplaceFailure::OldFileMovedAway
+               : ReplaceFailure::OldFileKept;
+}
 
 class FileSystem {
 public:
@@ -39,6 +68,9 @@ public:
     // new ones, never a part; never creates the file, and leaves nothing else behind.
     virtual Replacement ReplaceWholeFile(const std::filesystem::path& path,
                                          std::string_view bytes) = 0;
+    // After MovedAway: moves the kept new bytes into the file's place, never over a file that
+    // stands there (a restore of the file that stood there a moment before, never a creation).
+    virtual Restoration RestoreReplacement(const std::filesystem::path& path) = 0;
 };
 
 }  // namespace kursomat

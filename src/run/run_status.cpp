@@ -76,7 +76,19 @@ void StatusFile::WriteOwed() {
 }
 
 void StatusFile::Write() {
-    switch (files_.ReplaceWholeFile(path_, StatusText(status_))) {
+    const std::string text = StatusText(status_);
+    // A replacement while a restore is owed would find no file and give the status up.
+    if (owed_ != Owed::Restore || Restore(text)) Replace(text);
+    // While a run is on, its ticks retry; a timer would only add writes between them.
+    const bool wanted = RetryDue() && !status_.runOn;
+    if (wanted != timedRetriesWanted_) {
+        timedRetriesWanted_ = wanted;
+        timedRetries_(wanted);
+    }
+}
+
+void StatusFile::Replace(const std::string& text) {
+    switch (files_.ReplaceWholeFile(path_, text)) {
         case Replacement::Replaced:
             owed_ = Owed::Nothing;
             break;
@@ -86,13 +98,31 @@ void StatusFile::Write() {
         case Replacement::Refused:
             owed_ = Owed::Refused;
             break;
+        case Replacement::MovedAway:
+            // The file stood there a moment ago: the writer asked for it and still does.
+            owed_ = Owed::Restore;
+            kept_ = text;
+            // A file standing again already gets the write at the next try, not in a loop here.
+            if (Restore(text)) owed_ = Owed::Refused;
+            break;
     }
-    // While a run is on, its ticks retry; a timer would only add writes between them.
-    const bool wanted = RetryDue() && !status_.runOn;
-    if (wanted != timedRetriesWanted_) {
-        timedRetriesWanted_ = wanted;
-        timedRetries_(wanted);
+}
+
+bool StatusFile::Restore(const std::string& text) {
+    switch (files_.RestoreReplacement(path_)) {
+        case Restoration::Restored:
+            owed_ = Owed::Nothing;
+            return kept_ != text;
+        case Restoration::Refused:
+            return false;
+        case Restoration::FileStands:
+            owed_ = Owed::Nothing;
+            return true;
+        case Restoration::NothingKept:
+            owed_ = Owed::FileGone;
+            return false;
     }
+    return false;
 }
 
 }  // namespace kursomat

@@ -2,7 +2,8 @@
 // The run's status for the writer of data.xml, kept in status.txt beside the program while that
 // file exists: whether a run is on, which Start it is, the last pack taken and the last one played
 // whole, and why the last run ended. The program never creates the file: a writer asks for the
-// status by creating it. A refused write costs the run nothing; it is owed until it lands.
+// status by creating it. A refused write costs the run nothing; it is owed until it lands. A file
+// that the system moved away mid-replacement is put back, never created anew.
 
 #include <cstdint>
 #include <filesystem>
@@ -49,21 +50,27 @@ public:
     // Only the first cause of a run's end is written; an end while no run is on writes nothing.
     void RunEnds(RunEnd cause);
     // A tick of a run, or a retry: writes the status when the file may not hold it (a write was
-    // refused, or found the file gone and it may stand again).
+    // refused, or found the file gone and it may stand again, or the system moved it away).
     void WriteOwed();
-    // A refused write that waits for another try.
-    bool RetryDue() const { return owed_ == Owed::Refused; }
+    // A refused write, or a restore of the file the system moved away, that waits for another try.
+    bool RetryDue() const { return owed_ == Owed::Refused || owed_ == Owed::Restore; }
 
 private:
-    enum class Owed { Nothing, Refused, FileGone };
+    enum class Owed { Nothing, Refused, FileGone, Restore };
 
     void Write();
+    void Replace(const std::string& text);
+    // Puts back the file the system moved away mid-replacement; true when `text` is still to be
+    // written: the restored file holds older bytes, or a file stands there again.
+    bool Restore(const std::string& text);
 
     FileSystem& files_;
     std::filesystem::path path_;
     std::function<void(bool wanted)> timedRetries_;
     RunStatus status_;
     Owed owed_ = Owed::Nothing;
+    // What the bytes kept for a restore say.
+    std::string kept_;
     bool timedRetriesWanted_ = false;
 };
 

@@ -18,32 +18,40 @@ std::u16string DigitsOf(int count) {
 
 }  // namespace
 
-bool Countdown::Show() {
-    if (open_) return true;
+bool Countdown::Open() {
+    if (state_ != State::Closed) return true;
     count_ = kCountdownSeconds;
-    window_.Create({texts::kCountdownTitle, texts::kCountdownLead, texts::kCountdownUnit},
-                   DigitsOf(count_));
-    open_ = true;
+    if (!window_.Create({texts::kCountdownTitle, texts::kCountdownLead, texts::kCountdownUnit},
+                        DigitsOf(count_))) {
+        return false;
+    }
+    state_ = State::Opened;
     window_.MakeTopmost();
+    return true;
+}
+
+bool Countdown::Run() {
+    if (state_ != State::Opened) return true;
     if (!timer_.SetInterval(kTickMilliseconds)) {
         Close();
         return false;
     }
+    state_ = State::Shown;
     window_.RunModal();
     return true;
 }
 
 void Countdown::OnTimer() {
     // A tick already queued when the window closed must not count on.
-    if (!open_) return;
+    if (state_ != State::Shown) return;
     --count_;
     window_.SetCount(DigitsOf(count_));
     if (count_ == 0) Close();
 }
 
 void Countdown::Close() {
-    if (!open_) return;
-    open_ = false;
+    if (state_ == State::Closed) return;
+    state_ = State::Closed;
     timer_.SetInterval(0);
     window_.Destroy();
 }

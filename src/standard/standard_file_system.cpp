@@ -43,11 +43,20 @@ std::optional<std::string> StandardFileSystem::ReadFileStart(
     }
 }
 
+namespace {
+
+std::filesystem::path NewBeside(const std::filesystem::path& path) {
+    std::filesystem::path fresh = path;
+    fresh += ".new";
+    return fresh;
+}
+
+}  // namespace
+
 Replacement StandardFileSystem::ReplaceWholeFile(const std::filesystem::path& path,
                                                  std::string_view bytes) {
     if (!FileExists(path)) return Replacement::Missing;
-    std::filesystem::path fresh = path;
-    fresh += ".new";
+    const std::filesystem::path fresh = NewBeside(path);
     std::error_code error;
     {
         std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
@@ -66,6 +75,19 @@ Replacement StandardFileSystem::ReplaceWholeFile(const std::filesystem::path& pa
     if (!error) return Replacement::Replaced;
     std::filesystem::remove(fresh, error);
     return Replacement::Refused;
+}
+
+Restoration StandardFileSystem::RestoreReplacement(const std::filesystem::path& path) {
+    const std::filesystem::path fresh = NewBeside(path);
+    std::error_code error;
+    // A rename would replace a file that stands: look first, as the replacement does.
+    if (std::filesystem::exists(path, error)) {
+        std::filesystem::remove(fresh, error);
+        return Restoration::FileStands;
+    }
+    if (!FileExists(fresh)) return Restoration::NothingKept;
+    std::filesystem::rename(fresh, path, error);
+    return error ? Restoration::Refused : Restoration::Restored;
 }
 
 }  // namespace kursomat

@@ -20,6 +20,7 @@ public:
         const std::function<bool(std::string_view bytesSoFar)>& enough) override;
     Replacement ReplaceWholeFile(const std::filesystem::path& path,
                                  std::string_view bytes) override;
+    Restoration RestoreReplacement(const std::filesystem::path& path) override;
 
 private:
     std::filesystem::path folder_;

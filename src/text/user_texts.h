@@ -13,6 +13,8 @@ inline constexpr std::u16string_view kSettingsUnreadable = u"Не обнаруж
 inline constexpr std::u16string_view kPackTimeout = u"Вышло время ожидания нового файла data.xml.";
 inline constexpr std::u16string_view kHotKeyRefused =
     u"Не удалось включить остановку по Alt+X. Запуск отменён.";
+inline constexpr std::u16string_view kCountdownRefused =
+    u"Не удалось показать окно отсчёта. Запуск отменён.";
 inline constexpr std::u16string_view kTimerRefused =
     u"Не удалось включить таймер. Работа остановлена.";
 

@@ -75,24 +75,31 @@ CountdownDialog::~CountdownDialog() {
     Destroy();
 }
 
-void CountdownDialog::Create(const CountdownLabels& labels, std::u16string_view count) {
+bool CountdownDialog::Create(const CountdownLabels& labels, std::u16string_view count) {
     Destroy();
     window_ = CreateWindowExW(kExStyle, kClassName, WideText(labels.title).c_str(), kStyle, 0, 0, 0,
                               0, owner_, nullptr, instance_, this);
-    if (window_ == nullptr) return;
-    CreateLabels(labels, count);
+    if (window_ == nullptr) return false;
+    // A window without its count warns nobody.
+    if (!CreateLabels(labels, count)) {
+        Destroy();
+        return false;
+    }
     const unsigned dpi = WindowDpi(window_);
     PlaceCentred(dpi);
     LayOutLabels(dpi);
+    return true;
 }
 
-void CountdownDialog::CreateLabels(const CountdownLabels& labels, std::u16string_view count) {
+bool CountdownDialog::CreateLabels(const CountdownLabels& labels, std::u16string_view count) {
     const std::array<std::u16string_view, 3> texts = {labels.lead, count, labels.unit};
     for (std::size_t index = 0; index < labels_.size(); ++index) {
         labels_[index] = CreateWindowExW(0, L"STATIC", WideText(texts[index]).c_str(),
                                          LabelStyle(kLabels[index]), 0, 0, 0, 0, window_, nullptr,
                                          instance_, nullptr);
+        if (labels_[index] == nullptr) return false;
     }
+    return true;
 }
 
 void CountdownDialog::PlaceCentred(unsigned dpi) {

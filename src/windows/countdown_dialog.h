@@ -19,7 +19,7 @@ public:
     CountdownDialog(const CountdownDialog&) = delete;
     CountdownDialog& operator=(const CountdownDialog&) = delete;
 
-    void Create(const CountdownLabels& labels, std::u16string_view count) override;
+    bool Create(const CountdownLabels& labels, std::u16string_view count) override;
     void MakeTopmost() override;
     void SetCount(std::u16string_view count) override;
     void RunModal() override;
@@ -32,7 +32,8 @@ public:
     LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    void CreateLabels(const CountdownLabels& labels, std::u16string_view count);
+    // False when any label could not be made.
+    bool CreateLabels(const CountdownLabels& labels, std::u16string_view count);
     void PlaceCentred(unsigned dpi);
     void LayOutLabels(unsigned dpi);
 

@@ -1,8 +1,11 @@
 // The whole-file replacement of LocalFileSystem: the new bytes go to a file beside the target,
-// which ReplaceFileW then puts in its place, so that a reader finds the old bytes or the new.
+// which ReplaceFileW then puts in its place, so that a reader finds the old bytes or the new. When
+// ReplaceFileW moved the old file away and could not move the new one in, the new one is kept
+// for RestoreReplacement.
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string_view>
 
 #include "windows/local_file_system.h"
@@ -11,9 +14,25 @@
 namespace kursomat::win32 {
 namespace {
 
+static_assert(static_cast<std::uint32_t>(ERROR_UNABLE_TO_MOVE_REPLACEMENT) ==
+              kErrorUnableToMoveReplacement);
+static_assert(static_cast<std::uint32_t>(ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) ==
+              kErrorUnableToMoveReplacement2);
+
+std::filesystem::path NewBeside(const std::filesystem::path& path) {
+    std::filesystem::path fresh = path;
+    fresh += L".new";
+    return fresh;
+}
+
 bool Stands(const std::filesystem::path& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// Anything at all, a folder included: a restore never goes there.
+bool Occupied(const std::filesystem::path& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
@@ -32,17 +51,33 @@ Replacement LocalFileSystem::ReplaceWholeFile(const std::filesystem::path& path,
                                               std::string_view bytes) {
     // Looked at first, so that a folder whose writer never asked for the file sees no change.
     if (!Stands(path)) return Replacement::Missing;
-    std::filesystem::path fresh = path;
-    fresh += L".new";
-    if (WriteNewFile(fresh, bytes) &&
-        ReplaceFileW(path.c_str(), fresh.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                     nullptr) != 0) {
-        return Replacement::Replaced;
+    const std::filesystem::path fresh = NewBeside(path);
+    if (WriteNewFile(fresh, bytes)) {
+        if (ReplaceFileW(path.c_str(), fresh.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                         nullptr, nullptr) != 0) {
+            return Replacement::Replaced;
+        }
+        if (ReplaceFailureAfter(GetLastError()) == ReplaceFailure::OldFileMovedAway) {
+            return Replacement::MovedAway;
+        }
     }
     // ReplaceFileW fails for a target that went meanwhile, unlike a rename, which would create it
     // again.
     DeleteFileW(fresh.c_str());
     return Stands(path) ? Replacement::Refused : Replacement::Missing;
+}
+
+Restoration LocalFileSystem::RestoreReplacement(const std::filesystem::path& path) {
+    const std::filesystem::path fresh = NewBeside(path);
+    // Without MOVEFILE_REPLACE_EXISTING the move never goes over a file that stands again.
+    if (MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH) != 0) {
+        return Restoration::Restored;
+    }
+    if (Occupied(path)) {
+        DeleteFileW(fresh.c_str());
+        return Restoration::FileStands;
+    }
+    return Stands(fresh) ? Restoration::Refused : Restoration::NothingKept;
 }
 
 }  // namespace kursomat::win32

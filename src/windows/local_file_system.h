@@ -21,6 +21,7 @@ public:
     // In local_file_replacement.cpp.
     Replacement ReplaceWholeFile(const std::filesystem::path& path,
                                  std::string_view bytes) override;
+    Restoration RestoreReplacement(const std::filesystem::path& path) override;
 };
 
 }  // namespace kursomat::win32

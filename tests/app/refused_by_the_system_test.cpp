@@ -1,5 +1,5 @@
-// What the system may refuse at Start: the stop hot key's hook, the countdown's timer, the repeat
-// timer. A run never goes on without its brake or its ticks, and the user is told.
+// What the system may refuse at Start: the stop hot key's hook, the countdown's window and timer,
+// the repeat timer. A run never goes on without its brake or its ticks, and the user is told.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,6 +43,7 @@ TEST_P(RefusedByTheSystemTest, StartEndsStoppedWithAMessage) {
     EXPECT_EQ(repeatTimer.Interval(), 0u);
     // The user can try again once the system takes it.
     keyboardHook.refuseInstall = false;
+    countdownWindow.refuseCreating = false;
     countdownTimer.refuseArming = false;
     repeatTimer.refuseArming = false;
     DoubleClick();
@@ -60,21 +61,27 @@ INSTANTIATE_TEST_SUITE_P(
                     [](RunControllerHarness& h) { h.keyboardHook.refuseInstall = true; },
                     texts::kHotKeyRefused,
                     {"hook refused", "message"}},
+        // No run without its five seconds of warning: nothing of a run is shown.
+        RefusalCase{"CountdownWindow",
+                    [](RunControllerHarness& h) { h.countdownWindow.refuseCreating = true; },
+                    texts::kCountdownRefused,
+                    {"hook set", "countdown creation refused", "hook removed", "message"}},
         // The countdown would never end: nothing is read or played.
         RefusalCase{"CountdownTimer",
                     [](RunControllerHarness& h) { h.countdownTimer.refuseArming = true; },
                     texts::kTimerRefused,
-                    {"hook set", "tray add running refused", "tray modify running",
-                     "countdown closed", "tray add stopped refused", "tray modify stopped",
-                     "timer 0", "hook removed", "message"}},
+                    {"hook set", "countdown created", "tray add running refused",
+                     "tray modify running", "countdown closed", "tray add stopped refused",
+                     "tray modify stopped", "timer 0", "hook removed", "message"}},
         // The first tick plays; the run would never tick again nor time out.
-        RefusalCase{"RepeatTimer",
-                    [](RunControllerHarness& h) { h.repeatTimer.refuseArming = true; },
-                    texts::kTimerRefused,
-                    {"hook set", "tray add running refused", "tray modify running",
-                     "countdown shown", "countdown closed", "read data.xml start", "read data.xml",
-                     "timer 500 refused", "tray add stopped refused", "tray modify stopped",
-                     "timer 0", "hook removed", "message"}}),
+        RefusalCase{
+            "RepeatTimer",
+            [](RunControllerHarness& h) { h.repeatTimer.refuseArming = true; },
+            texts::kTimerRefused,
+            {"hook set", "countdown created", "tray add running refused", "tray modify running",
+             "countdown shown", "countdown closed", "read data.xml start", "read data.xml",
+             "timer 500 refused", "tray add stopped refused", "tray modify stopped", "timer 0",
+             "hook removed", "message"}}),
     CaseName());
 
 }  // namespace

@@ -84,9 +84,10 @@ std::vector<Item> Joined(std::initializer_list<std::vector<Item>> parts) {
     return all;
 }
 
-// Start shows the running appearance only once Alt+X is armed, and keeps it through the
-// countdown.
-const std::vector<StepOrder> kStartOrders = {{"hook set", "tray modify running"},
+// Start shows the running appearance only once Alt+X is armed and the countdown's window stands,
+// and keeps it through the countdown.
+const std::vector<StepOrder> kStartOrders = {{"hook set", "countdown created"},
+                                             {"countdown created", "tray modify running"},
                                              {"tray modify running", "countdown shown"}};
 // The countdown ends only once no tick can come.
 const StepOrder kTimerBeforeCountdownCloses = {"timer 0", "countdown closed"};
@@ -102,8 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
             "Start",
             false,
             [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::StartStop); },
-            {"hook set", "tray add running refused", "tray modify running", "countdown shown",
-             "countdown closed", "read data.xml start", "read data.xml", "timer 500"},
+            {"hook set", "countdown created", "tray add running refused", "tray modify running",
+             "countdown shown", "countdown closed", "read data.xml start", "read data.xml",
+             "timer 500"},
             // Nothing is read, and no tick can come, before the countdown has ended.
             Joined<StepOrder>({kStartOrders,
                                {{"countdown closed", "read data.xml start"},
@@ -134,9 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                            h.controller.OnMenuItem(MenuItem::StartStop);
                        },
                        // Nothing is read or played, and the timer is never armed.
-                       {"hook set", "tray add running refused", "tray modify running",
-                        "countdown shown", "tray add stopped refused", "tray modify stopped",
-                        "timer 0", "countdown closed", "hook removed"},
+                       {"hook set", "countdown created", "tray add running refused",
+                        "tray modify running", "countdown shown", "tray add stopped refused",
+                        "tray modify stopped", "timer 0", "countdown closed", "hook removed"},
                        Joined<StepOrder>({kStartOrders, {kTimerBeforeCountdownCloses}}),
                        false},
         TransitionCase{"TickWhileRunning",
@@ -188,9 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
                 h.countdownWindow.whileShown = [&h] { h.controller.OnMenuItem(MenuItem::Close); };
                 h.controller.OnMenuItem(MenuItem::StartStop);
             },
-            {"hook set", "tray add running refused", "tray modify running", "countdown shown",
-             "tray add stopped refused", "tray modify stopped", "timer 0", "countdown closed",
-             "hook removed", "tray delete", "window destroy"},
+            {"hook set", "countdown created", "tray add running refused", "tray modify running",
+             "countdown shown", "tray add stopped refused", "tray modify stopped", "timer 0",
+             "countdown closed", "hook removed", "tray delete", "window destroy"},
             Joined<StepOrder>({kStartOrders,
                                {kTimerBeforeCountdownCloses},
                                kCloseOrders,

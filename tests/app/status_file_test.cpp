@@ -7,18 +7,22 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "case_name.h"
+#include "ports/file_system.h"
 #include "run/run_status.h"
 #include "run_controller_harness.h"
+#include "text/user_texts.h"
 
 namespace kursomat::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
 // Period 0.5 s, wait time 10 s.
 constexpr std::string_view kHalfSecondAndTen = "0.5\r\n10\r\n";
@@ -52,6 +56,20 @@ public:
         return std::count_if(journal.begin(), journal.end(), [](const std::string& entry) {
             return entry.starts_with("replace status.txt");
         });
+    }
+    // Every journal entry about the status file, in order.
+    std::vector<std::string> StatusSteps() const {
+        std::vector<std::string> steps;
+        std::copy_if(
+            journal.begin(), journal.end(), std::back_inserter(steps),
+            [](const std::string& entry) { return entry.find("status.txt") != std::string::npos; });
+        return steps;
+    }
+    // The names of the files in the program's folder.
+    std::vector<std::string> FilesLeft() const {
+        std::vector<std::string> names;
+        for (const auto& [path, bytes] : files.files) names.push_back(path.filename().string());
+        return names;
     }
     void StartOrStop() { controller.OnMenuItem(MenuItem::StartStop); }
     // The user acts at the first pump of the next play: inside its pause.
@@ -111,6 +129,41 @@ TEST_F(StatusFileTest, RestartWithTheSamePackCountsTheStart) {
 
     EXPECT_EQ(duringCountdown, Lines({"run=on", "start=2", "taken=-", "played=-", "ended=-"}));
     EXPECT_EQ(StatusBytes(), Lines({"run=on", "start=2", "taken=7", "played=7", "ended=-"}));
+}
+
+// The countdown's window stands before the run shows or writes anything: a window the system
+// refuses cancels the Start before the writer could see a run that never was.
+TEST_F(StatusFileTest, StartCreatesTheCountdownWindowBeforeTheRunningLookAndTheStatusWrite) {
+    StartUpAskingForStatus();
+
+    StartOrStop();
+
+    EXPECT_THAT(journal, ElementsAre("hook set", "countdown created", "tray add running refused",
+                                     "tray modify running", "replace status.txt", "countdown shown",
+                                     "countdown closed", "read data.xml start", "read data.xml",
+                                     "replace status.txt", "replace status.txt", "timer 500"));
+}
+
+TEST_F(StatusFileTest, CountdownWindowRefusedCancelsTheStartWritingNothing) {
+    StartUpAskingForStatus();
+    countdownWindow.refuseCreating = true;
+
+    StartOrStop();
+
+    EXPECT_THAT(journal,
+                ElementsAre("hook set", "countdown creation refused", "hook removed", "message"));
+    EXPECT_THAT(messageBoxes.shown, ElementsAre(texts::kCountdownRefused));
+    EXPECT_EQ(StatusBytes(), kProgramStarted);
+    EXPECT_EQ(StateLine(), "state stopped, caption Start");
+    ASSERT_TRUE(trayShell.icon.has_value());
+    EXPECT_EQ(trayShell.icon->picture, kStoppedIcon);
+    EXPECT_FALSE(keyboardHook.Installed());
+    EXPECT_EQ(statusRetryTimer.Interval(), 0u);
+
+    // The cancelled Start is no Start for the writer.
+    countdownWindow.refuseCreating = false;
+    StartOrStop();
+    EXPECT_EQ(StatusBytes(), Lines({"run=on", "start=1", "taken=7", "played=7", "ended=-"}));
 }
 
 // ---- how a run ends ----------------------------------------------------------------------------
@@ -369,14 +422,220 @@ TEST_F(StatusFileTest, CloseGivesUpARefusedWriteAfter200Ms) {
     StartOrStop();
     files.refuseReplacing = true;
     const double closedAt = clock.now;
+    journal.clear();
 
     controller.OnMenuItem(MenuItem::Close);
 
+    // The Stop's write, then one try every 10 ms.
     const std::ptrdiff_t tries = Writes();
-    EXPECT_GT(tries, 5);
+    EXPECT_GE(tries, 20);
+    EXPECT_LE(tries, 22);
     EXPECT_GE(clock.now, closedAt + 0.2);
     EXPECT_LT(clock.now, closedAt + 0.25);
     EXPECT_EQ(StatusBytes(), Lines({"run=on", "start=1", "taken=7", "played=7", "ended=-"}));
+}
+
+TEST_F(StatusFileTest, RetryAfterCloseWritesNothing) {
+    StartUpAskingForStatus();
+    StartOrStop();
+    files.refuseReplacing = true;
+    controller.OnMenuItem(MenuItem::Close);
+    files.refuseReplacing = false;
+    journal.clear();
+
+    // A retry timer whose expiry was already queued when the program closed.
+    controller.RetryStatus();
+
+    EXPECT_EQ(Writes(), 0);
+    EXPECT_EQ(StatusBytes(), Lines({"run=on", "start=1", "taken=7", "played=7", "ended=-"}));
+}
+
+// ---- the file moved away by a failed replacement -----------------------------------------------
+
+struct ReplaceErrorCase {
+    const char* name;
+    std::uint32_t error;
+    ReplaceFailure left;
+};
+
+class ReplaceFailureTest : public ::testing::TestWithParam<ReplaceErrorCase> {};
+
+TEST_P(ReplaceFailureTest, ErrorTellsWhetherTheOldFileWasMovedAway) {
+    EXPECT_EQ(ReplaceFailureAfter(GetParam().error), GetParam().left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ReplaceFailureTest,
+    ::testing::Values(
+        ReplaceErrorCase{"UnableToMoveReplacement", 1176, ReplaceFailure::OldFileMovedAway},
+        ReplaceErrorCase{"UnableToMoveReplacement2", 1177, ReplaceFailure::OldFileMovedAway},
+        ReplaceErrorCase{"UnableToRemoveReplaced", 1175, ReplaceFailure::OldFileKept},
+        ReplaceErrorCase{"ErrorAfterThem", 1178, ReplaceFailure::OldFileKept},
+        ReplaceErrorCase{"FileNotFound", 2, ReplaceFailure::OldFileKept},
+        ReplaceErrorCase{"AccessDenied", 5, ReplaceFailure::OldFileKept},
+        ReplaceErrorCase{"SharingViolation", 32, ReplaceFailure::OldFileKept},
+        ReplaceErrorCase{"DiskFull", 112, ReplaceFailure::OldFileKept},
+        ReplaceErrorCase{"NoErrorSet", 0, ReplaceFailure::OldFileKept}),
+    CaseName());
+
+const std::string kStopped = Lines({"run=off", "start=1", "taken=7", "played=7", "ended=stop"});
+const std::vector<std::string> kFolderWithStatus = {"INI.txt", "data.xml", "status.txt"};
+
+struct MovedAwayCase {
+    const char* name;
+    // The system's error for the Stop's replacement.
+    std::uint32_t error;
+    bool refuseRestoring;
+    // What happens after the Stop.
+    void (*after)(StatusFileTest&);
+    std::vector<std::string> steps;
+    std::string status;
+    std::vector<std::string> filesLeft;
+    std::uint32_t retryInterval;
+};
+
+class MovedAwayTest : public StatusFileTest, public ::testing::WithParamInterface<MovedAwayCase> {};
+
+TEST_P(MovedAwayTest, StatusFileIsRestoredNeverCreated) {
+    const MovedAwayCase& c = GetParam();
+    StartUpAskingForStatus();
+    StartOrStop();
+    files.replacementError = c.error;
+    files.refuseRestoring = c.refuseRestoring;
+    journal.clear();
+
+    StartOrStop();
+    c.after(*this);
+
+    EXPECT_THAT(StatusSteps(), ElementsAreArray(c.steps));
+    EXPECT_EQ(StatusBytes(), c.status);
+    EXPECT_THAT(FilesLeft(), ElementsAreArray(c.filesLeft));
+    EXPECT_EQ(statusRetryTimer.Interval(), c.retryInterval);
+}
+
+// The refused restore owed, as the retry timer finds it.
+void ExpectRestoreOwed(StatusFileTest& h) {
+    EXPECT_FALSE(h.files.Has(kStatusFileName));
+    EXPECT_EQ(h.files.files[h.files.folder / "status.txt.new"], kStopped);
+    EXPECT_EQ(h.statusRetryTimer.Interval(), 200u);
+}
+
+void Nothing(StatusFileTest&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Status, MovedAwayTest,
+    ::testing::Values(
+        MovedAwayCase{"RestoredAtOnceAfter1176",
+                      1176,
+                      false,
+                      Nothing,
+                      {"replace status.txt error 1176", "restore status.txt"},
+                      kStopped,
+                      kFolderWithStatus,
+                      0},
+        MovedAwayCase{"RestoredAtOnceAfter1177",
+                      1177,
+                      false,
+                      Nothing,
+                      {"replace status.txt error 1177", "restore status.txt"},
+                      kStopped,
+                      kFolderWithStatus,
+                      0},
+        MovedAwayCase{"RestoreRefusedThenLandsOnARetry",
+                      1176,
+                      true,
+                      [](StatusFileTest& h) {
+                          ExpectRestoreOwed(h);
+                          h.controller.RetryStatus();
+                          ExpectRestoreOwed(h);
+                          h.files.refuseRestoring = false;
+                          h.controller.RetryStatus();
+                      },
+                      {"replace status.txt error 1176", "restore status.txt refused",
+                       "restore status.txt refused", "restore status.txt"},
+                      kStopped,
+                      kFolderWithStatus,
+                      0},
+        // The writer created the file again: the status is written to it as to any file.
+        MovedAwayCase{
+            "OwedRestoreDroppedForAFileThatStandsAgain",
+            1176,
+            true,
+            [](StatusFileTest& h) {
+                h.files.replacementError.reset();
+                h.files.Put(kStatusFileName, "asked again\r\n");
+                h.controller.RetryStatus();
+            },
+            {"replace status.txt error 1176", "restore status.txt refused", "replace status.txt"},
+            kStopped,
+            kFolderWithStatus,
+            0},
+        // Nothing left to restore: the file counts as gone, and is not created.
+        MovedAwayCase{"KeptBytesGoneEndTheRetries",
+                      1176,
+                      true,
+                      [](StatusFileTest& h) {
+                          h.files.Remove(u"status.txt.new");
+                          h.controller.RetryStatus();
+                          h.files.refuseRestoring = false;
+                          h.controller.RetryStatus();
+                      },
+                      {"replace status.txt error 1176", "restore status.txt refused"},
+                      "(missing)",
+                      {"INI.txt", "data.xml"},
+                      0},
+        // Any other error leaves the old file where it was: the new one is deleted, and the
+        // write is owed as any refused write.
+        MovedAwayCase{"SharingViolationKeepsTheOldFile",
+                      32,
+                      false,
+                      Nothing,
+                      {"replace status.txt error 32"},
+                      Lines({"run=on", "start=1", "taken=7", "played=7", "ended=-"}),
+                      kFolderWithStatus,
+                      200},
+        MovedAwayCase{"UnableToRemoveReplacedKeepsTheOldFile",
+                      1175,
+                      false,
+                      Nothing,
+                      {"replace status.txt error 1175"},
+                      Lines({"run=on", "start=1", "taken=7", "played=7", "ended=-"}),
+                      kFolderWithStatus,
+                      200}),
+    CaseName());
+
+TEST_F(StatusFileTest, RestoreOwedInARunLandsAtTheNextTickThenTheNewerStatus) {
+    StartUpAskingForStatus();
+    StartOrStop();
+    files.replacementError = 1176;
+    files.refuseRestoring = true;
+    WritePack(Pack(8, {kClick}));
+
+    controller.OnRepeatTimer();
+    EXPECT_FALSE(files.Has(kStatusFileName));
+    EXPECT_EQ(statusRetryTimer.Interval(), 0u) << "a run's ticks retry";
+    journal.clear();
+    files.replacementError.reset();
+    files.refuseRestoring = false;
+    controller.OnRepeatTimer();
+
+    // The bytes kept at the pack's take, then what its play wrote since.
+    EXPECT_THAT(StatusSteps(), ElementsAre("restore status.txt", "replace status.txt"));
+    EXPECT_EQ(StatusBytes(), Lines({"run=on", "start=1", "taken=8", "played=8", "ended=-"}));
+    EXPECT_THAT(FilesLeft(), ElementsAreArray(kFolderWithStatus));
+}
+
+TEST_F(StatusFileTest, CloseTriesAnOwedRestoreForUpTo200Ms) {
+    StartUpAskingForStatus();
+    StartOrStop();
+    files.replacementError = 1176;
+    files.refuseRestoring = true;
+    pump.AtTime(clock.now + 0.05, [this] { files.refuseRestoring = false; });
+
+    controller.OnMenuItem(MenuItem::Close);
+
+    EXPECT_EQ(StatusBytes(), Lines({"run=off", "start=1", "taken=7", "played=7", "ended=close"}));
+    EXPECT_THAT(FilesLeft(), ElementsAreArray(kFolderWithStatus));
 }
 
 }  // namespace

@@ -66,9 +66,9 @@ TEST_F(TrayTest, DoubleClickDuringCountdownStopsAndClosesIt) {
 
     EXPECT_FALSE(controller.State().isRunning);
     EXPECT_THAT(journal,
-                ElementsAre("hook set", "tray add running refused", "tray modify running",
-                            "countdown shown", "tray add stopped refused", "tray modify stopped",
-                            "timer 0", "countdown closed", "hook removed"));
+                ElementsAre("hook set", "countdown created", "tray add running refused",
+                            "tray modify running", "countdown shown", "tray add stopped refused",
+                            "tray modify stopped", "timer 0", "countdown closed", "hook removed"));
 }
 
 // ---- the menu ---------------------------------------------------------------------------------

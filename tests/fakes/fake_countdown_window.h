@@ -16,16 +16,23 @@ namespace kursomat::test {
 class FakeCountdownWindow final : public CountdownWindow {
 public:
     FakeCountdownWindow() = default;
-    // Journals "countdown shown" and "countdown closed" as well.
+    // Journals "countdown created" (or "countdown creation refused"), "countdown shown" and
+    // "countdown closed" as well.
     explicit FakeCountdownWindow(Journal& journal) : journal_(&journal) {}
 
-    void Create(const CountdownLabels& shownLabels, std::u16string_view count) override {
+    bool Create(const CountdownLabels& shownLabels, std::u16string_view count) override {
+        if (refuseCreating) {
+            Note(journal_, "countdown creation refused");
+            return false;
+        }
+        Note(journal_, "countdown created");
         labels.assign({std::u16string(shownLabels.title), std::u16string(shownLabels.lead),
                        std::u16string(shownLabels.unit)});
         exists = true;
         topmost = false;
         ++creations;
         counts.emplace_back(count);
+        return true;
     }
     void MakeTopmost() override { topmost = exists; }
     void SetCount(std::u16string_view count) override { counts.emplace_back(count); }
@@ -52,6 +59,8 @@ public:
     std::function<void()> whileShown;
     std::function<void(int second)> onSecond;
     int maxSeconds = 100;
+    // As a system out of window resources, or a desktop that refuses a new window.
+    bool refuseCreating = false;
 
     // The title, lead and unit of the last Create.
     std::vector<std::u16string> labels;

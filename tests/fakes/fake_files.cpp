@@ -1,6 +1,8 @@
 #include "fake_files.h"
 
 #include <new>
+#include <string>
+#include <utility>
 
 namespace kursomat::test {
 
@@ -44,13 +46,51 @@ std::optional<std::string> FakeFiles::ReadFileStart(
     return bytes;
 }
 
+namespace {
+
+std::filesystem::path KeptBeside(const std::filesystem::path& path) {
+    std::filesystem::path kept = path;
+    kept += ".new";
+    return kept;
+}
+
+}  // namespace
+
 Replacement FakeFiles::ReplaceWholeFile(const std::filesystem::path& path, std::string_view bytes) {
     const auto found = files.find(path);
     if (found == files.end()) return Replacement::Missing;
-    Note(journal_, "replace " + path.filename().string() + (refuseReplacing ? " refused" : ""));
-    if (refuseReplacing) return Replacement::Refused;
+    const std::string name = path.filename().string();
+    if (refuseReplacing) {
+        Note(journal_, "replace " + name + " refused");
+        return Replacement::Refused;
+    }
+    if (replacementError) {
+        Note(journal_, "replace " + name + " error " + std::to_string(*replacementError));
+        if (ReplaceFailureAfter(*replacementError) == ReplaceFailure::OldFileKept) {
+            return Replacement::Refused;
+        }
+        files.erase(found);
+        files[KeptBeside(path)] = std::string(bytes);
+        return Replacement::MovedAway;
+    }
+    Note(journal_, "replace " + name);
     found->second = std::string(bytes);
     return Replacement::Replaced;
+}
+
+Restoration FakeFiles::RestoreReplacement(const std::filesystem::path& path) {
+    const std::filesystem::path kept = KeptBeside(path);
+    if (files.contains(path)) {
+        files.erase(kept);
+        return Restoration::FileStands;
+    }
+    const auto found = files.find(kept);
+    if (found == files.end()) return Restoration::NothingKept;
+    Note(journal_, "restore " + path.filename().string() + (refuseRestoring ? " refused" : ""));
+    if (refuseRestoring) return Restoration::Refused;
+    files[path] = std::move(found->second);
+    files.erase(found);
+    return Restoration::Restored;
 }
 
 }  // namespace kursomat::test

@@ -1,6 +1,7 @@
 #pragma once
 // Files held in memory by path: missing, present, or present but unreadable (nullopt).
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -29,10 +30,15 @@ public:
     std::optional<std::string> ReadFileStart(
         const std::filesystem::path& path,
         const std::function<bool(std::string_view bytesSoFar)>& enough) override;
-    // Journals "replace NAME" (with " refused" while `refuseReplacing`) for a file that stands; a
-    // missing one, which is left missing, is not journalled.
+    // Journals "replace NAME" (with " refused" while `refuseReplacing`, " error E" while
+    // `replacementError`) for a file that stands; a missing one, which is left missing, is not
+    // journalled. A failure leaves the files as the system does after that error: the old file
+    // as it was, or NAME gone and the new bytes in NAME.new.
     Replacement ReplaceWholeFile(const std::filesystem::path& path,
                                  std::string_view bytes) override;
+    // Journals "restore NAME" (with " refused" while `refuseRestoring`) when NAME.new is kept and
+    // nothing stands at NAME.
+    Restoration RestoreReplacement(const std::filesystem::path& path) override;
 
     static constexpr std::size_t kBlockBytes = 16;
 
@@ -53,6 +59,10 @@ public:
     std::vector<std::filesystem::path> reads;
     // As a reader holding the file without delete sharing, or a read-only folder.
     bool refuseReplacing = false;
+    // The system's error for every replacement while set (1176: the old file moved away).
+    std::optional<std::uint32_t> replacementError;
+    // As a folder that refuses the move of NAME.new, or a reader holding it.
+    bool refuseRestoring = false;
     // How many bytes the last ReadFileStart handed out.
     std::size_t startBytesRead = 0;
 

@@ -8,6 +8,7 @@
 
 #include "fake_countdown_window.h"
 #include "fake_timer.h"
+#include "journal.h"
 
 namespace kursomat::test {
 namespace {
@@ -32,13 +33,51 @@ protected:
     void TickEverySecond() {
         window.onSecond = [this](int) { countdown.OnTimer(); };
     }
+    // Opens the window, then runs it: the way a Start shows the countdown.
+    bool Show() { return countdown.Open() && countdown.Run(); }
 
-    FakeCountdownWindow window;
-    FakeTimer timer;
+    Journal journal;
+    FakeCountdownWindow window{journal};
+    FakeTimer timer{journal, "timer"};
     Countdown countdown{window, timer};
 };
 
-TEST_F(CountdownTest, ShowCreatesWithFiveMakesTopmostStartsTheTimerThenRunsModal) {
+TEST_F(CountdownTest, OpenCreatesTheTopmostWindowWithFiveAndNeitherArmsNorShows) {
+    EXPECT_TRUE(countdown.Open());
+
+    EXPECT_TRUE(countdown.IsOpen());
+    EXPECT_TRUE(window.exists);
+    EXPECT_TRUE(window.topmost);
+    EXPECT_EQ(window.counts, std::vector<std::u16string>{u"5"});
+    EXPECT_EQ(journal, std::vector<std::string>{"countdown created"});
+}
+
+TEST_F(CountdownTest, WindowTheSystemRefusesLeavesNothingOpenAndNothingToRun) {
+    window.refuseCreating = true;
+
+    EXPECT_FALSE(countdown.Open());
+    EXPECT_FALSE(countdown.IsOpen());
+    countdown.Run();
+    countdown.OnTimer();
+
+    EXPECT_EQ(journal, std::vector<std::string>{"countdown creation refused"});
+    EXPECT_EQ(window.modalRuns, 0);
+    EXPECT_TRUE(window.counts.empty());
+}
+
+TEST_F(CountdownTest, RefusedTimerClosesTheOpenedWindowWithoutShowingIt) {
+    timer.refuseArming = true;
+    ASSERT_TRUE(countdown.Open());
+
+    EXPECT_FALSE(countdown.Run());
+
+    EXPECT_FALSE(countdown.IsOpen());
+    EXPECT_FALSE(window.exists);
+    EXPECT_EQ(journal, (std::vector<std::string>{"countdown created", "timer 1000 refused",
+                                                 "timer 0", "countdown closed"}));
+}
+
+TEST_F(CountdownTest, RunArmsTheTimerThenShowsModal) {
     std::vector<bool> checkedAtFirstSecond;
     window.onSecond = [&](int second) {
         if (second == 1) {
@@ -53,9 +92,12 @@ TEST_F(CountdownTest, ShowCreatesWithFiveMakesTopmostStartsTheTimerThenRunsModal
         }
         countdown.OnTimer();
     };
-    countdown.Show();
+    EXPECT_TRUE(Show());
     EXPECT_EQ(window.modalRuns, 1);
     EXPECT_EQ(checkedAtFirstSecond.size(), 1u);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"countdown created", "timer 1000", "countdown shown",
+                                        "timer 0", "countdown closed"}));
 }
 
 TEST_F(CountdownTest, CountsDownFromFiveAndTheTickThatWritesZeroCloses) {
@@ -65,7 +107,7 @@ TEST_F(CountdownTest, CountsDownFromFiveAndTheTickThatWritesZeroCloses) {
         afterTicks.push_back(
             {countdown.Count(), countdown.IsOpen(), window.exists, timer.Interval()});
     };
-    countdown.Show();
+    Show();
 
     const std::vector<AfterTick> expected = {
         {4, true, true, 1000}, {3, true, true, 1000}, {2, true, true, 1000},
@@ -80,7 +122,7 @@ TEST_F(CountdownTest, CountsDownFromFiveAndTheTickThatWritesZeroCloses) {
 TEST_F(CountdownTest, CloseWhenNotOpenDoesNothing) {
     countdown.Close();
     TickEverySecond();
-    countdown.Show();
+    Show();
     countdown.Close();
 
     EXPECT_EQ(timer.intervals, (std::vector<std::uint32_t>{1000, 0}));
@@ -89,7 +131,7 @@ TEST_F(CountdownTest, CloseWhenNotOpenDoesNothing) {
 
 TEST_F(CountdownTest, TickAfterCloseChangesNothing) {
     TickEverySecond();
-    countdown.Show();
+    Show();
     countdown.OnTimer();
 
     EXPECT_EQ(window.counts.back(), u"0");
@@ -106,10 +148,10 @@ TEST_F(CountdownTest, ShowAfterAnEarlyCloseStartsAgainFromFive) {
             countdown.Close();  // a Stop during the countdown
         }
     };
-    countdown.Show();
+    Show();
     const int firstShowingSeconds = window.secondsRun;
     TickEverySecond();
-    countdown.Show();
+    Show();
 
     EXPECT_EQ(firstShowingSeconds, 3);
     EXPECT_EQ(window.secondsRun - firstShowingSeconds, 5);
@@ -119,16 +161,27 @@ TEST_F(CountdownTest, ShowAfterAnEarlyCloseStartsAgainFromFive) {
     EXPECT_FALSE(countdown.IsOpen());
 }
 
-TEST_F(CountdownTest, ShowWhileShownDoesNotOpenASecondWindow) {
+TEST_F(CountdownTest, OpenAndRunWhileShownOpenNoSecondWindowAndShowNoSecondTime) {
     window.onSecond = [&](int second) {
-        if (second == 1) countdown.Show();
+        if (second == 1) Show();
         countdown.OnTimer();
     };
-    countdown.Show();
+    Show();
 
     EXPECT_EQ(window.creations, 1);
     EXPECT_EQ(window.modalRuns, 1);
     EXPECT_EQ(window.counts.back(), u"0");
+}
+
+TEST_F(CountdownTest, OpenTwiceCreatesOneWindow) {
+    countdown.Open();
+    countdown.Open();
+    TickEverySecond();
+    countdown.Run();
+
+    EXPECT_EQ(window.creations, 1);
+    EXPECT_EQ(window.modalRuns, 1);
+    EXPECT_EQ(timer.intervals, (std::vector<std::uint32_t>{1000, 0}));
 }
 
 }  // namespace

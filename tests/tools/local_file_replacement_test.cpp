@@ -1,5 +1,6 @@
 // A file replaced whole on this build's system, as status.txt is: never created where it is
-// missing, replaced where it stands, and no file of the replacement left behind either way.
+// missing, replaced where it stands, and no file of the replacement left behind either way; and
+// the kept new bytes put back where a failed replacement moved the file away.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "case_name.h"
@@ -24,7 +26,8 @@ struct ReplacementCase {
     bool fileAfter;
 };
 
-class LocalFileReplacementTest : public ::testing::TestWithParam<ReplacementCase> {
+// A fresh folder of the system's temporary folder, removed after the test.
+class ScratchFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto unique = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -39,6 +42,9 @@ protected:
 
     std::filesystem::path folder_;
 };
+
+class LocalFileReplacementTest : public ScratchFolderTest,
+                                 public ::testing::WithParamInterface<ReplacementCase> {};
 
 TEST_P(LocalFileReplacementTest, ReplacesOnlyAFileThatStands) {
     const ReplacementCase& c = GetParam();
@@ -65,6 +71,53 @@ INSTANTIATE_TEST_SUITE_P(
         ReplacementCase{"Missing", ReplacementCase::Before::Nothing, Replacement::Missing, false},
         ReplacementCase{"Present", ReplacementCase::Before::File, Replacement::Replaced, true},
         ReplacementCase{"Folder", ReplacementCase::Before::Folder, Replacement::Missing, false}),
+    CaseName());
+
+// The new bytes kept beside the file after a replacement that moved the old file away, put back.
+struct RestoreCase {
+    const char* name;
+    ReplacementCase::Before before;
+    bool newFileKept;
+    Restoration result;
+    // What the path holds after: the kept bytes, the writer's own, or nothing.
+    std::optional<std::string> fileAfter;
+};
+
+class LocalFileRestoreTest : public ScratchFolderTest,
+                             public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(LocalFileRestoreTest, PutsTheKeptBytesBackNeverOverAnythingThatStands) {
+    const RestoreCase& c = GetParam();
+    const std::filesystem::path path = folder_ / "status.txt";
+    const std::filesystem::path kept = folder_ / "status.txt.new";
+    if (c.before == ReplacementCase::Before::File) {
+        std::ofstream(path, std::ios::binary) << "the writer's\r\n";
+    }
+    if (c.before == ReplacementCase::Before::Folder) std::filesystem::create_directory(path);
+    if (c.newFileKept) std::ofstream(kept, std::ios::binary) << "run=off\r\n";
+    const std::unique_ptr<FileSystem> files = MakeLocalFiles();
+
+    EXPECT_EQ(files->RestoreReplacement(path), c.result);
+
+    EXPECT_EQ(std::filesystem::is_regular_file(path), c.fileAfter.has_value());
+    if (c.fileAfter) {
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), *c.fileAfter);
+    }
+    EXPECT_EQ(std::filesystem::is_directory(path), c.before == ReplacementCase::Before::Folder);
+    EXPECT_FALSE(std::filesystem::exists(kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LocalFileRestoreTest,
+    ::testing::Values(RestoreCase{"KeptBytesPutBack", ReplacementCase::Before::Nothing, true,
+                                  Restoration::Restored, "run=off\r\n"},
+                      RestoreCase{"FileStandsAgain", ReplacementCase::Before::File, true,
+                                  Restoration::FileStands, "the writer's\r\n"},
+                      RestoreCase{"FolderStandsThere", ReplacementCase::Before::Folder, true,
+                                  Restoration::FileStands, std::nullopt},
+                      RestoreCase{"NothingKept", ReplacementCase::Before::Nothing, false,
+                                  Restoration::NothingKept, std::nullopt}),
     CaseName());
 
 }  // namespace

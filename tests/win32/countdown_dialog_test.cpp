@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(CountdownDialogTest, FrameIsAFixedDialogWithoutButtonsOwnedByTheMainWindow) {
-    dialog_.Create(kLabels, u"5");
+    EXPECT_TRUE(dialog_.Create(kLabels, u"5"));
     const HWND window = dialog_.Hwnd();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(TextOf(window), L"Сейчас начнется симуляция мыши...");
@@ -173,6 +173,20 @@ TEST_F(CountdownDialogTest, ModalShowingEndsOnQuitAndLeavesTheQuit) {
     dialog_.RunModal();
     EXPECT_EQ(test::TakeQuit(), WPARAM{3});
     EXPECT_TRUE(IsWindowEnabled(main_.Hwnd()));
+}
+
+// The system refuses a window whose owner is gone: Create says so and leaves nothing.
+TEST_F(CountdownDialogTest, CreateReportsAWindowTheSystemRefuses) {
+    const HWND gone = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(gone, nullptr);
+    DestroyWindow(gone);
+    CountdownDialog refused(GetModuleHandleW(nullptr), gone);
+
+    EXPECT_FALSE(refused.Create(kLabels, u"5"));
+
+    EXPECT_EQ(refused.Hwnd(), nullptr);
+    EXPECT_EQ(FindWindowW(L"KursomatCountdown", nullptr), nullptr);
 }
 
 TEST_F(CountdownDialogTest, DestroyWithoutAWindowDoesNothing) {

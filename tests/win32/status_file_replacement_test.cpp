@@ -1,5 +1,6 @@
 // status.txt as the program writes it on Windows: replaced whole, never created, and never seen
-// empty or cut by a reader that polls it, even one that opens it without delete sharing.
+// empty or cut by a reader that polls it, even one that opens it without delete sharing; the kept
+// new bytes put back once nothing holds them.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -82,6 +83,26 @@ TEST_F(StatusFileReplacementTest, ReaderWithoutDeleteSharingRefusesItAndNothingI
 TEST_F(StatusFileReplacementTest, FolderTakenAsTheFileCountsAsMissing) {
     fs::create_directory(status_);
     EXPECT_EQ(files_.ReplaceWholeFile(status_, "run=off\r\n"), Replacement::Missing);
+    EXPECT_FALSE(fs::exists(fresh_));
+}
+
+// What a failed replacement leaves when it moved the file away: the new bytes beside it. The
+// errors that do so cannot be brought about here; the move that puts the bytes back can.
+TEST_F(StatusFileReplacementTest, RestoreRefusedWhileTheKeptFileIsHeldThenLands) {
+    std::ofstream(fresh_, std::ios::binary) << "run=off\r\n";
+    {
+        const UniqueKernelHandle reader =
+            OwnFileHandle(CreateFileW(fresh_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(reader);
+
+        EXPECT_EQ(files_.RestoreReplacement(status_), Restoration::Refused);
+        EXPECT_FALSE(fs::exists(status_));
+        EXPECT_TRUE(fs::exists(fresh_));
+    }
+    EXPECT_EQ(files_.RestoreReplacement(status_), Restoration::Restored);
+
+    EXPECT_EQ(Bytes(), "run=off\r\n");
     EXPECT_FALSE(fs::exists(fresh_));
 }
 

@@ -36,4 +36,8 @@ Replacement ReadOnlyFolder::ReplaceWholeFile(const std::filesystem::path& path,
     return FileExists(path) ? Replacement::Refused : Replacement::Missing;
 }
 
+Restoration ReadOnlyFolder::RestoreReplacement(const std::filesystem::path& path) {
+    return FileExists(path) ? Restoration::FileStands : Restoration::NothingKept;
+}
+
 }  // namespace kursomat::check

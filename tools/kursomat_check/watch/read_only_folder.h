@@ -24,6 +24,8 @@ public:
     // Never written: refused, as a read-only folder would.
     Replacement ReplaceWholeFile(const std::filesystem::path& path,
                                  std::string_view bytes) override;
+    // Never written, so nothing is ever kept to restore.
+    Restoration RestoreReplacement(const std::filesystem::path& path) override;
 
 private:
     bool StandsInForMissing(const std::filesystem::path& path);
