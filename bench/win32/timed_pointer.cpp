@@ -5,7 +5,9 @@ namespace kursomat::bench {
 void TimedPointer::SetCursorPos(Point position) {
     const double start = clock_.Seconds();
     pointer_.SetCursorPos(position);
-    setSeconds_.push_back(clock_.Seconds() - start);
+    lastSetEnd_ = clock_.Seconds();
+    if (setSeconds_.empty()) firstSetStart_ = start;
+    setSeconds_.push_back(lastSetEnd_ - start);
 }
 
 }  // namespace kursomat::bench

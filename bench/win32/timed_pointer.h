@@ -18,11 +18,15 @@ public:
     void SendButton(ButtonEvent event) override { pointer_.SendButton(event); }
 
     const std::vector<double>& SetSeconds() const { return setSeconds_; }
+    // From the start of the first set to the end of the last: a glide as the desktop gets it.
+    double SetSpanSeconds() const { return lastSetEnd_ - firstSetStart_; }
 
 private:
     Pointer& pointer_;
     SecondsClock& clock_;
     std::vector<double> setSeconds_;
+    double firstSetStart_ = 0;
+    double lastSetEnd_ = 0;
 };
 
 }  // namespace kursomat::bench
