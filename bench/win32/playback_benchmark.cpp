@@ -1,13 +1,12 @@
 // How exact and how cheap the playback's waits are on the real Windows build (run under Wine): a
 // glide of several seconds played by PlayCommands with the program's own waits on each of the
 // pump's two paths and, in the same run, with a reference wait that spins and a floor that sleeps.
-// For each: every step wait's length measured inside the program, every step seen from outside (the
-// time between pointer moves reaching a window of a second thread), the glide's whole length
-// against T + 10 ms (T the glide's time), and the processor time of the program and of the Wine
-// server. The glides are played in rounds, each
-// kind in turn, so that a change in the machine's load falls on every kind alike; the figures pool
-// every round. Options: --seconds=S (the glide, default 5), --rounds=N (default 3),
-// --wineserver-pid=PID.
+// For each: every step measured inside the program (from one pointer set to the next), every step
+// seen from outside (the time between pointer moves reaching a window of a second thread), the
+// glide's whole length against T + 10 ms (T the glide's time), and the processor time of the
+// program and of the Wine server. The glides are played in rounds, each kind in turn, so that a
+// change in the machine's load falls on every kind alike; the figures pool every round. Options:
+// --seconds=S (the glide, default 5), --rounds=N (default 3), --wineserver-pid=PID.
 
 #include <windows.h>
 
@@ -28,7 +27,6 @@
 #include "processor_time.h"
 #include "sleep_only_waits.h"
 #include "timed_pointer.h"
-#include "timed_waits.h"
 #include "windows/desktop_pointer.h"
 #include "windows/performance_clock.h"
 #include "windows/short_sleep.h"
@@ -38,7 +36,7 @@ namespace kursomat::bench {
 namespace {
 
 constexpr double kStepSeconds = kStepMilliseconds / 1000.0;
-constexpr double kMaxInsideError = 1e-3;  // each wait within 1 ms of its length
+constexpr double kMaxInsideError = 1e-3;  // each step within 1 ms of its length
 constexpr double kMaxProcessorShare = 0.1;
 // A glide's length beyond T + 10 ms and its first and last sets.
 constexpr double kMaxGlideExcess = 1e-3;
@@ -83,7 +81,7 @@ Glide MakeGlide(double seconds) {
 }
 
 struct QuietRun {
-    std::vector<double> stepSeconds;  // each step wait, measured inside
+    std::vector<double> stepSeconds;  // each step, from one pointer set to the next, inside
     std::vector<double> setSeconds;   // each pointer set, measured inside
     // From the first pointer set to the end of the last, one a round.
     std::vector<double> glideSeconds;
@@ -129,18 +127,17 @@ QuietRun PlayQuietly(const Glide& glide, PlaybackWaits& waits, SecondsClock& clo
     win32::DesktopPointer desktop;
     desktop.SetCursorPos(glide.from);
     TimedPointer pointer(desktop, clock);
-    TimedWaits timed(waits, clock);
     const double programBefore = ProgramProcessorSeconds();
     const std::optional<double> serverBefore = ServerSeconds(options);
-    PlayGlide(glide, timed, pointer);
+    PlayGlide(glide, waits, pointer);
     QuietRun run;
-    run.glideSeconds.push_back(pointer.SetSpanSeconds());
+    run.glideSeconds.push_back(pointer.SpanSeconds());
     run.programProcessor = ProgramProcessorSeconds() - programBefore;
     if (const std::optional<double> serverAfter = ServerSeconds(options);
         serverBefore && serverAfter) {
         run.serverProcessor = *serverAfter - *serverBefore;
     }
-    run.stepSeconds = timed.StepSeconds();
+    run.stepSeconds = pointer.StepSeconds();
     run.setSeconds = pointer.SetSeconds();
     return run;
 }
@@ -184,7 +181,7 @@ void PrintTable(const std::vector<Measured>& kinds, const Glide& glide, int roun
         "\nPlayback under Wine: a glide of %.3f s in steps of %d ms, played with each wait "
         "in turn, %d rounds\n",
         glide.move.time / 1000.0, kStepMilliseconds, rounds);
-    std::printf("%-8s | %-26s | %-26s | %-35s | %-28s\n", "", "each wait, inside: error ms",
+    std::printf("%-8s | %-26s | %-26s | %-35s | %-28s\n", "", "each step, inside: error ms",
                 "each step, outside: error", "glide, median of the rounds",
                 "processor time, s, all rounds");
     std::printf("%-8s | %8s %8s %8s | %8s %8s %8s | %8s %8s %8s %8s | %8s %8s %9s\n", "wait",
@@ -211,7 +208,7 @@ void PrintTable(const std::vector<Measured>& kinds, const Glide& glide, int roun
     }
     std::printf(
         "(glide: length from the first pointer set's start to the last one's end, -T-10: that "
-        "length less %.3f s, out: the steps seen outside summed; %zu waits inside; steps seen "
+        "length less %.3f s, out: the steps seen outside summed; %zu steps inside; steps seen "
         "outside: ",
         PromisedGlideSeconds(glide), kinds.front().quiet.stepSeconds.size());
     for (const Measured& kind : kinds) {
@@ -241,7 +238,7 @@ void PrintGoals(const Measured& program, bool taken, const Measured& busy,
         "share: %.1f%%)\n",
         floorShare * 100, (share - floorShare) * 100);
     std::printf(
-        "  each wait inside the program, 99th percentile of the error: %.3f ms "
+        "  each step inside the program, 99th percentile of the error: %.3f ms "
         "(within %.0f ms): %s\n",
         Milliseconds(inside.percentile99), Milliseconds(kMaxInsideError),
         Verdict(inside.percentile99 <= kMaxInsideError));

@@ -5,9 +5,21 @@ namespace kursomat::bench {
 void TimedPointer::SetCursorPos(Point position) {
     const double start = clock_.Seconds();
     pointer_.SetCursorPos(position);
-    lastSetEnd_ = clock_.Seconds();
-    if (setSeconds_.empty()) firstSetStart_ = start;
-    setSeconds_.push_back(lastSetEnd_ - start);
+    setSeconds_.push_back(clock_.Seconds() - start);
+    setStarts_.push_back(start);
+}
+
+std::vector<double> TimedPointer::StepSeconds() const {
+    std::vector<double> steps;
+    for (std::size_t i = 1; i < setStarts_.size(); ++i) {
+        steps.push_back(setStarts_[i] - setStarts_[i - 1]);
+    }
+    return steps;
+}
+
+double TimedPointer::SpanSeconds() const {
+    if (setStarts_.empty()) return 0;
+    return setStarts_.back() + setSeconds_.back() - setStarts_.front();
 }
 
 }  // namespace kursomat::bench
