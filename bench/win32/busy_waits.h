@@ -12,6 +12,8 @@ class BusyWaits final : public PlaybackWaits {
 public:
     BusyWaits(SecondsClock& clock, MessagePump& pump) : clock_(clock), pump_(pump) {}
 
+    // As first written, each step waited its length from its own set.
+    void StartGlide() override {}
     void Wait(WaitKind kind, std::int32_t milliseconds,
               const std::function<bool()>& endEarly) override;
     // As first written, the play handled messages only inside its waits.

@@ -1,18 +1,20 @@
 // How exact and how cheap the playback's waits are on the real Windows build (run under Wine): a
 // glide of several seconds played by PlayCommands with the program's own waits on each of the
 // pump's two paths and, in the same run, with a reference wait that spins and a floor that sleeps.
-// For each: every step wait's length measured inside the program, every step seen from outside (the
-// time between pointer moves reaching a window of a second thread), the glide's whole length, and
-// the processor time of the program and of the Wine server. The glides are played in rounds, each
-// kind in turn, so that a change in the machine's load falls on every kind alike; the figures pool
-// every round. Options: --seconds=S (the glide, default 5), --rounds=N (default 3),
-// --wineserver-pid=PID.
+// For each: every step measured inside the program (from one pointer set to the next), every step
+// seen from outside (the time between pointer moves reaching a window of a second thread), the
+// glide's whole length against T + 10 ms (T the glide's time), and the processor time of the
+// program and of the Wine server. The glides are played in rounds, each kind in turn, so that a
+// change in the machine's load falls on every kind alike; the figures pool every round. Options:
+// --seconds=S (the glide, default 5), --rounds=N (default 3), --wineserver-pid=PID.
 
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -25,7 +27,6 @@
 #include "processor_time.h"
 #include "sleep_only_waits.h"
 #include "timed_pointer.h"
-#include "timed_waits.h"
 #include "windows/desktop_pointer.h"
 #include "windows/performance_clock.h"
 #include "windows/short_sleep.h"
@@ -35,8 +36,10 @@ namespace kursomat::bench {
 namespace {
 
 constexpr double kStepSeconds = kStepMilliseconds / 1000.0;
-constexpr double kMaxInsideError = 1e-3;  // each wait within 1 ms of its length
+constexpr double kMaxInsideError = 1e-3;  // each step within 1 ms of its length
 constexpr double kMaxProcessorShare = 0.1;
+// A glide's length beyond T + 10 ms and its first and last sets.
+constexpr double kMaxGlideExcess = 1e-3;
 
 struct Options {
     double glideSeconds = 5;
@@ -78,19 +81,21 @@ Glide MakeGlide(double seconds) {
 }
 
 struct QuietRun {
-    std::vector<double> stepSeconds;  // each step wait, measured inside
+    std::vector<double> stepSeconds;  // each step, from one pointer set to the next, inside
     std::vector<double> setSeconds;   // each pointer set, measured inside
-    double glideSeconds = 0;
+    // From the first pointer set to the end of the last, one a round.
+    std::vector<double> glideSeconds;
     double programProcessor = 0;
     std::optional<double> serverProcessor;
 };
 
-// Lengths and times summed, waits and sets in one list.
+// Processor times summed, waits, sets and glides in one list.
 void Pool(QuietRun& pooled, const QuietRun& run) {
     pooled.stepSeconds.insert(pooled.stepSeconds.end(), run.stepSeconds.begin(),
                               run.stepSeconds.end());
     pooled.setSeconds.insert(pooled.setSeconds.end(), run.setSeconds.begin(), run.setSeconds.end());
-    pooled.glideSeconds += run.glideSeconds;
+    pooled.glideSeconds.insert(pooled.glideSeconds.end(), run.glideSeconds.begin(),
+                               run.glideSeconds.end());
     pooled.programProcessor += run.programProcessor;
     if (run.serverProcessor) {
         pooled.serverProcessor = pooled.serverProcessor.value_or(0) + *run.serverProcessor;
@@ -101,6 +106,8 @@ struct Measured {
     const char* name = "";
     QuietRun quiet;
     std::vector<double> outsideStepSeconds;
+    // The steps seen from outside summed, one a round.
+    std::vector<double> outsideGlideSeconds;
     // One between each point of the glide and the next, in every round.
     std::size_t stepsAsked = 0;
 };
@@ -120,19 +127,17 @@ QuietRun PlayQuietly(const Glide& glide, PlaybackWaits& waits, SecondsClock& clo
     win32::DesktopPointer desktop;
     desktop.SetCursorPos(glide.from);
     TimedPointer pointer(desktop, clock);
-    TimedWaits timed(waits, clock);
     const double programBefore = ProgramProcessorSeconds();
     const std::optional<double> serverBefore = ServerSeconds(options);
-    const double start = clock.Seconds();
-    PlayGlide(glide, timed, pointer);
+    PlayGlide(glide, waits, pointer);
     QuietRun run;
-    run.glideSeconds = clock.Seconds() - start;
+    run.glideSeconds.push_back(pointer.SpanSeconds());
     run.programProcessor = ProgramProcessorSeconds() - programBefore;
     if (const std::optional<double> serverAfter = ServerSeconds(options);
         serverBefore && serverAfter) {
         run.serverProcessor = *serverAfter - *serverBefore;
     }
-    run.stepSeconds = timed.StepSeconds();
+    run.stepSeconds = pointer.StepSeconds();
     run.setSeconds = pointer.SetSeconds();
     return run;
 }
@@ -157,6 +162,16 @@ double Milliseconds(double seconds) {
     return seconds * 1e3;
 }
 
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[(values.size() - 1) / 2];
+}
+
+// A glide of T ms keeps its time: T + 10 ms from its first set to its last, besides the two.
+double PromisedGlideSeconds(const Glide& glide) {
+    return (glide.move.time + kStepMilliseconds) / 1000.0;
+}
+
 const char* Verdict(bool met) {
     return met ? "met" : "MISSED";
 }
@@ -166,11 +181,12 @@ void PrintTable(const std::vector<Measured>& kinds, const Glide& glide, int roun
         "\nPlayback under Wine: a glide of %.3f s in steps of %d ms, played with each wait "
         "in turn, %d rounds\n",
         glide.move.time / 1000.0, kStepMilliseconds, rounds);
-    std::printf("%-8s | %-26s | %-26s | %-17s | %-28s\n", "", "each wait, inside: error ms",
-                "each step, outside: error", "glide s, set ms", "processor time, s, all rounds");
-    std::printf("%-8s | %8s %8s %8s | %8s %8s %8s | %8s %8s | %8s %8s %9s\n", "wait", "median",
-                "p99", "worst", "median", "p99", "worst", "length", "set", "program", "server",
-                "total");
+    std::printf("%-8s | %-26s | %-26s | %-35s | %-28s\n", "", "each step, inside: error ms",
+                "each step, outside: error", "glide, median of the rounds",
+                "processor time, s, all rounds");
+    std::printf("%-8s | %8s %8s %8s | %8s %8s %8s | %8s %8s %8s %8s | %8s %8s %9s\n", "wait",
+                "median", "p99", "worst", "median", "p99", "worst", "length s", "-T-10 ms",
+                "set ms", "out s", "program", "server", "total");
     for (const Measured& kind : kinds) {
         const ErrorSummary inside = SummarizeErrors(kind.quiet.stepSeconds, kStepSeconds);
         const ErrorSummary outside = SummarizeErrors(kind.outsideStepSeconds, kStepSeconds);
@@ -179,16 +195,22 @@ void PrintTable(const std::vector<Measured>& kinds, const Glide& glide, int roun
         if (kind.quiet.serverProcessor) {
             std::snprintf(server, sizeof server, "%.3f", *kind.quiet.serverProcessor);
         }
+        const double length = Median(kind.quiet.glideSeconds);
         std::printf(
-            "%-8s | %8.3f %8.3f %8.3f | %8.3f %8.3f %8.3f | %8.3f %8.3f | %8.3f %8s %9.3f\n",
+            "%-8s | %8.3f %8.3f %8.3f | %8.3f %8.3f %8.3f | %8.4f %8.3f %8.3f %8.4f | %8.3f %8s "
+            "%9.3f\n",
             kind.name, Milliseconds(inside.median), Milliseconds(inside.percentile99),
             Milliseconds(inside.worst), Milliseconds(outside.median),
-            Milliseconds(outside.percentile99), Milliseconds(outside.worst),
-            kind.quiet.glideSeconds / rounds, Milliseconds(set.median), kind.quiet.programProcessor,
-            server, kind.quiet.programProcessor + kind.quiet.serverProcessor.value_or(0));
+            Milliseconds(outside.percentile99), Milliseconds(outside.worst), length,
+            Milliseconds(length - PromisedGlideSeconds(glide)), Milliseconds(set.median),
+            Median(kind.outsideGlideSeconds), kind.quiet.programProcessor, server,
+            kind.quiet.programProcessor + kind.quiet.serverProcessor.value_or(0));
     }
-    std::printf("(glide: the mean of the rounds; %zu waits inside; steps seen outside: ",
-                kinds.front().quiet.stepSeconds.size());
+    std::printf(
+        "(glide: length from the first pointer set's start to the last one's end, -T-10: that "
+        "length less %.3f s, out: the steps seen outside summed; %zu steps inside; steps seen "
+        "outside: ",
+        PromisedGlideSeconds(glide), kinds.front().quiet.stepSeconds.size());
     for (const Measured& kind : kinds) {
         std::printf("%s %zu of %zu%s", kind.name, kind.outsideStepSeconds.size(), kind.stepsAsked,
                     &kind == &kinds.back() ? ")\n" : ", ");
@@ -196,7 +218,7 @@ void PrintTable(const std::vector<Measured>& kinds, const Glide& glide, int roun
 }
 
 void PrintGoals(const Measured& program, bool taken, const Measured& busy,
-                const Measured& sleepOnly) {
+                const Measured& sleepOnly, const Glide& glide) {
     const auto total = [](const QuietRun& run) {
         return run.programProcessor + run.serverProcessor.value_or(0);
     };
@@ -216,7 +238,7 @@ void PrintGoals(const Measured& program, bool taken, const Measured& busy,
         "share: %.1f%%)\n",
         floorShare * 100, (share - floorShare) * 100);
     std::printf(
-        "  each wait inside the program, 99th percentile of the error: %.3f ms "
+        "  each step inside the program, 99th percentile of the error: %.3f ms "
         "(within %.0f ms): %s\n",
         Milliseconds(inside.percentile99), Milliseconds(kMaxInsideError),
         Verdict(inside.percentile99 <= kMaxInsideError));
@@ -230,6 +252,13 @@ void PrintGoals(const Measured& program, bool taken, const Measured& busy,
         "reference's %.3f ms (no worse): %s\n",
         Milliseconds(outside.percentile99), Milliseconds(busyOutside.percentile99),
         Verdict(outside.percentile99 <= busyOutside.percentile99));
+    const double excess = Median(program.quiet.glideSeconds) - PromisedGlideSeconds(glide);
+    const double allowed = kMaxGlideExcess + 2 * Median(program.quiet.setSeconds);
+    std::printf(
+        "  the glide's length, median of the rounds: %.3f ms over %.3f s (within %.0f ms plus two "
+        "sets, %.3f ms): %s\n",
+        Milliseconds(excess), PromisedGlideSeconds(glide), Milliseconds(kMaxGlideExcess),
+        Milliseconds(allowed), Verdict(std::abs(excess) <= allowed));
 }
 
 }  // namespace
@@ -276,13 +305,15 @@ int main(int argc, char** argv) {
             const std::vector<double> steps = PlayObserved(glide, kinds[i].waits);
             measured[i].outsideStepSeconds.insert(measured[i].outsideStepSeconds.end(),
                                                   steps.begin(), steps.end());
+            measured[i].outsideGlideSeconds.push_back(
+                std::accumulate(steps.begin(), steps.end(), 0.0));
         }
     }
     PrintTable(measured, glide, options.rounds);
     // As the program chooses its path.
     const bool shortSleepTaken = win32::ShortSleep(clock).ProvesPrecise();
-    PrintGoals(measured[0], shortSleepTaken, measured[2], measured[3]);
-    PrintGoals(measured[1], !shortSleepTaken, measured[2], measured[3]);
+    PrintGoals(measured[0], shortSleepTaken, measured[2], measured[3], glide);
+    PrintGoals(measured[1], !shortSleepTaken, measured[2], measured[3], glide);
     if (!measured[0].quiet.serverProcessor) {
         std::printf("(no --wineserver-pid, or no /proc: the Wine server's time is not counted)\n");
     }

@@ -13,6 +13,7 @@ class SleepOnlyWaits final : public PlaybackWaits {
 public:
     explicit SleepOnlyWaits(SecondsClock& clock) : sleep_(clock) {}
 
+    void StartGlide() override {}
     void Wait(WaitKind kind, std::int32_t milliseconds,
               const std::function<bool()>& endEarly) override;
     void HandleMessagesIfDue() override {}

@@ -1,6 +1,7 @@
 #pragma once
-// Measures, with the program's own clock, how long each pointer set takes: under Wine a set is a
-// round trip to the Wine server and the X server, part of every step that no wait can take back.
+// Measures, with the program's own clock, when each pointer set starts and how long it takes:
+// under Wine a set is a round trip to the Wine server and the X server. A glide's steps are
+// measured from one set's start to the next, as the desktop gets them.
 
 #include <vector>
 
@@ -18,10 +19,15 @@ public:
     void SendButton(ButtonEvent event) override { pointer_.SendButton(event); }
 
     const std::vector<double>& SetSeconds() const { return setSeconds_; }
+    // From each set's start to the next one's.
+    std::vector<double> StepSeconds() const;
+    // From the first set's start to the last one's end.
+    double SpanSeconds() const;
 
 private:
     Pointer& pointer_;
     SecondsClock& clock_;
+    std::vector<double> setStarts_;
     std::vector<double> setSeconds_;
 };
 

@@ -69,6 +69,7 @@ private:
                 const std::int32_t oy = GlideOffset((dy / steps) * j);
                 pointer_.SetCursorPos(
                     {Saturate(std::int64_t{start.x} + ox), Saturate(std::int64_t{start.y} + oy)});
+                if (j == 0) waits_.StartGlide();
                 waits_.Wait(WaitKind::Step, kStepMilliseconds, runIsOver);
                 // Stopped: the pointer stays where it is, so that a drag is not carried on.
                 if (runIsOver()) return;

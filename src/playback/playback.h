@@ -17,8 +17,12 @@ enum class WaitKind { Step, Pause };
 class PlaybackWaits {
 public:
     virtual ~PlaybackWaits() = default;
-    // Waits `milliseconds` while pumping messages, at least one pump; ends early as soon as
-    // `endEarly` holds after a pump.
+    // A glide's first point has just been set: its step waits end on deadlines counted from now,
+    // so that what the sets cost does not add up over the glide.
+    virtual void StartGlide() = 0;
+    // Waits while pumping messages, at least one pump; ends early as soon as `endEarly` holds
+    // after a pump. A pause lasts `milliseconds` from now; a step ends `milliseconds` after the
+    // glide's previous deadline (the first, after its start).
     virtual void Wait(WaitKind kind, std::int32_t milliseconds,
                       const std::function<bool()>& endEarly) = 0;
     // Between commands: handles the pending messages once when 10 ms or more have passed since

@@ -37,7 +37,6 @@ void FakePump::PumpMessages() {
 
 bool FakePump::SleepUntilMessageOr(double endSeconds) {
     ++sleeps;
-    constexpr double kPastTheEnd = 1e-6;
     const double pastTheEnd = endSeconds + kPastTheEnd;
     const bool message = !byTime_.empty() && byTime_.begin()->first < pastTheEnd;
     clock_.now = std::max(clock_.now, message ? byTime_.begin()->first : pastTheEnd);

@@ -72,9 +72,11 @@ public:
 
 // Handlers run inside a pump: at a chosen pump (counted from 1), or at the first pump at or
 // after a chosen clock reading. Sleeping moves the clock to the next handler's time or just past
-// the wait's end.
+// the wait's end (by kPastTheEnd).
 class FakePump final : public MessagePump {
 public:
+    static constexpr double kPastTheEnd = 1e-6;
+
     explicit FakePump(FakeClock& clock) : clock_(clock) {}
 
     void AtPump(int pumpNumber, std::function<void()> handler) {

@@ -34,6 +34,7 @@ public:
 
     explicit WaitRecorder(PlaybackWaits& waits) : waits_(waits) {}
 
+    void StartGlide() override { waits_.StartGlide(); }
     void Wait(WaitKind kind, std::int32_t milliseconds,
               const std::function<bool()>& endEarly) override {
         requests.push_back({kind, milliseconds});

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -198,6 +199,123 @@ TEST_F(PauselessPlayTest, CommandsThatTakeNoTimeDoNotPump) {
     pointer.onEvent = nullptr;
     Play(Clicks(1000));
     EXPECT_EQ(scripted.pumps, 0);
+}
+
+// ---- a glide keeps its time --------------------------------------------------------------------
+
+// Every pointer set takes 1/1024 s on the fake clock, as a real one takes some time, and one set
+// may be slow. Each set's start is noted, in seconds after the play's start.
+constexpr double kSetSeconds = 1.0 / 1024;
+constexpr double kPastTheEnd = FakePump::kPastTheEnd;
+
+class GlideTimeFixture : public PlaybackTest {
+protected:
+    GlideTimeFixture() {
+        pointer.onEvent = [this](const DesktopEvent&) {
+            const bool slow = setStarts.size() == slowSet;
+            setStarts.push_back(clock.now);
+            clock.now += slow ? slowSetSeconds : kSetSeconds;
+            if (slow && stopInSlowSet) run.on = false;
+        };
+    }
+
+    // A message handled at `afterStart` whose handler holds the thread (a tray menu) for
+    // `seconds`.
+    void HoldUpAt(double afterStart, double seconds, bool stops = false) {
+        scripted.AtTime(startSeconds + afterStart, [this, seconds, stops] {
+            clock.now += seconds;
+            if (stops) run.on = false;
+        });
+    }
+
+    std::vector<double> SetStartsAfterStart() const {
+        std::vector<double> after;
+        for (const double start : setStarts) after.push_back(start - startSeconds);
+        return after;
+    }
+
+    std::vector<double> setStarts;
+    std::size_t slowSet = std::size_t(-1);  // none
+    double slowSetSeconds = 0;
+    bool stopInSlowSet = false;
+};
+
+struct GlideTimeCase {
+    const char* name;
+    int slowSet;  // -1: none
+    double slowSetSeconds;
+    double holdUpAt;  // after the play's start; 0: no hold-up
+    double holdUpSeconds;
+    std::vector<double> setStarts;
+};
+
+class GlideTimeTest : public GlideTimeFixture,
+                      public ::testing::WithParamInterface<GlideTimeCase> {};
+
+// A glide of 50 ms from (0, 0) to (60, 0): points 0 to 5, then the target. The glide's start is
+// right after point 0's set, 1/1024 s into the play; the wait after point j ends just past
+// (j + 1) × 10 ms after it, whatever the sets cost.
+TEST_P(GlideTimeTest, StepsEndOnDeadlinesCountedFromTheFirstPoint) {
+    const GlideTimeCase& c = GetParam();
+    if (c.slowSet >= 0) {
+        slowSet = static_cast<std::size_t>(c.slowSet);
+        slowSetSeconds = c.slowSetSeconds;
+    }
+    if (c.holdUpAt > 0) HoldUpAt(c.holdUpAt, c.holdUpSeconds);
+    Play({Move(60, 0, 50)});
+    EXPECT_EQ(pointer.Positions(),
+              std::vector<Point>({{0, 0}, {12, 0}, {24, 0}, {36, 0}, {48, 0}, {60, 0}, {60, 0}}));
+    EXPECT_EQ(recorder.Count(WaitKind::Step), 6);
+    EXPECT_THAT(SetStartsAfterStart(),
+                ::testing::Pointwise(::testing::DoubleNear(1e-9), c.setStarts));
+}
+
+constexpr double S = kSetSeconds;
+constexpr double P = kPastTheEnd;
+
+const GlideTimeCase kGlideTimeCases[] = {
+    {"SetsThatCostTimeDoNotAddUp",
+     -1,
+     0,
+     0,
+     0,
+     {0, S + 0.01 + P, S + 0.02 + P, S + 0.03 + P, S + 0.04 + P, S + 0.05 + P, S + 0.06 + P}},
+    // Point 2's set takes 25 ms: the two waits whose deadlines it passed only pump, and the
+    // glide is back on its deadlines by point 5, its target where it would have been.
+    {"ALateStepCatchesUpWithoutDrifting",
+     2,
+     0.025,
+     0,
+     0,
+     {0, S + 0.01 + P, S + 0.02 + P, S + 0.045 + P, S + 0.045 + P + S, S + 0.05 + P, S + 0.06 + P}},
+    // A menu opened by a message 25 ms into the glide holds the wait after point 2 for 200 ms:
+    // point 3 is set at once, and the later points 10 ms apart from there, not all at once.
+    {"AHoldUpOfTwoHundredMillisecondsResumesAtItsPace",
+     -1,
+     0,
+     S + 0.025,
+     0.2,
+     {0, S + 0.01 + P, S + 0.02 + P, S + 0.225, S + 0.235 + P, S + 0.245 + P, S + 0.255 + P}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, GlideTimeTest, ::testing::ValuesIn(kGlideTimeCases), CaseName());
+
+using GlideStopTest = GlideTimeFixture;
+
+TEST_F(GlideStopTest, AStopInsideAHoldUpEndsTheGlideWhereItIs) {
+    HoldUpAt(S + 0.025, 0.2, true);
+    Play({Move(60, 0, 50), Click(0)});
+    EXPECT_EQ(timeline.Entries(), Timeline({"set(0,0)", "sleep", "pump", "set(12,0)", "sleep",
+                                            "pump", "set(24,0)", "sleep", "pump"}));
+}
+
+TEST_F(GlideStopTest, AStopDuringALateSetEndsTheGlideAfterItsOnePump) {
+    slowSet = 2;
+    slowSetSeconds = 0.025;
+    stopInSlowSet = true;
+    Play({Move(60, 0, 50), Click(0)});
+    EXPECT_EQ(timeline.Entries(), Timeline({"set(0,0)", "sleep", "pump", "set(12,0)", "sleep",
+                                            "pump", "set(24,0)", "pump"}));
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ public:
     void SetCursorPos(Point position) override;
     void SendButton(ButtonEvent button) override;
 
+    // Sets take no time here: each step lasts its length without counting from the glide's start.
+    void StartGlide() override {}
     // Nothing can stop the run, so `endEarly` never holds.
     void Wait(WaitKind kind, std::int32_t milliseconds,
               const std::function<bool()>& endEarly) override;
