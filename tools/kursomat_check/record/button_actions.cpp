@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "kursomat_check/record/pointer_path.h"
@@ -66,7 +67,8 @@ private:
         }
         const std::size_t down = *leftDown_;
         leftDown_.reset();
-        const double held = Milliseconds(up) - Milliseconds(down);
+        // In whole milliseconds, the pack's unit.
+        const std::int64_t held = std::llround(Milliseconds(up) - Milliseconds(down));
         if (held > kLongestClickMilliseconds || PointerMoved(down, up)) {
             reading_.actions.push_back({CommandCode::LeftDown, down, down});
             reading_.actions.push_back({CommandCode::LeftUp, up, up});

@@ -3,6 +3,7 @@
 // what a pack cannot play (right drags, the middle and side buttons, the wheel), as notes.
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@
 namespace kursomat::check {
 
 // A left press held longer than this is a drag, though the pointer stood still.
-inline constexpr double kLongestClickMilliseconds = 300.0;
+inline constexpr std::int64_t kLongestClickMilliseconds = 300;
 
 struct ButtonAction {
     CommandCode code = CommandCode::Unknown;  // Click, RightClick, LeftDown or LeftUp
