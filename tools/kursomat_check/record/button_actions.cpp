@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "kursomat_check/record/pointer_path.h"
+#include "kursomat_check/record/recording_clock.h"
 
 namespace kursomat::check {
 namespace {
@@ -102,9 +103,7 @@ private:
                            });
     }
 
-    double Milliseconds(std::size_t i) const {
-        return (events_[i].seconds - events_.front().seconds) * 1000.0;
-    }
+    double Milliseconds(std::size_t i) const { return MillisecondsIntoRecording(events_, i); }
 
     void Note(std::size_t i, std::string_view what) {
         reading_.notes.push_back("at " + std::to_string(std::llround(Milliseconds(i))) +

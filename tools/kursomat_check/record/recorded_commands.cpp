@@ -1,11 +1,13 @@
 #include "kursomat_check/record/recorded_commands.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
 #include "kursomat_check/record/button_actions.h"
 #include "kursomat_check/record/pointer_path.h"
+#include "kursomat_check/record/recording_clock.h"
 #include "playback/playback.h"
 
 namespace kursomat::check {
@@ -41,9 +43,7 @@ public:
 private:
     static CommandItem MoveTo(Point point) { return {CommandCode::Move, point.x, point.y, 0}; }
 
-    double Milliseconds(std::size_t i) const {
-        return (events_[i].seconds - events_.front().seconds) * 1000.0;
-    }
+    double Milliseconds(std::size_t i) const { return MillisecondsIntoRecording(events_, i); }
 
     // The moves along the path from event `first` to event `last`. After a button command the
     // pointer's first stand-still belongs to that command's pause.
