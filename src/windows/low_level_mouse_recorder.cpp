@@ -74,10 +74,6 @@ LRESULT CALLBACK RecordMouseEvent(int code, WPARAM message, LPARAM details) {
 
 PointerRecording LowLevelMouseRecorder::RecordUntilStopKey(
     const std::function<void(std::string_view stopKey)>& recording) {
-    if (activeRecording != nullptr) return {{}, "a recording is on already"};
-    // Physical pixels, as the program sees them. Refused when a manifest made the process aware
-    // already, which is what is asked.
-    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     // The stamps are taken when the callback runs: let nothing on the machine delay it.
     SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
     MSG message{};
