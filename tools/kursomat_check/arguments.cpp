@@ -11,6 +11,7 @@ std::optional<Subcommand> SubcommandNamed(std::string_view name) {
     if (name == "pack") return Subcommand::Pack;
     if (name == "play") return Subcommand::Play;
     if (name == "watch") return Subcommand::Watch;
+    if (name == "record") return Subcommand::Record;
     return std::nullopt;
 }
 
@@ -76,6 +77,7 @@ bool TakesValue(std::string_view name) {
 // The reason when the value does not do.
 std::optional<std::string> ApplyOption(std::string_view name, std::string_view value,
                                        Arguments& parsed) {
+    if (parsed.subcommand == Subcommand::Record) return "record takes no " + std::string(name);
     if (name == "--format") {
         const std::optional<OutputFormat> format = FormatNamed(value);
         if (!format) return "unknown format " + std::string(value);
@@ -149,8 +151,11 @@ std::variant<Arguments, HelpRequest, ArgumentError> ParseArguments(
         }
     }
     if (!haveFile) {
-        if (parsed.subcommand != Subcommand::Watch) return ArgumentError{"no FILE"};
-        parsed.file = ".";
+        if (parsed.subcommand == Subcommand::Watch) {
+            parsed.file = ".";
+        } else if (parsed.subcommand != Subcommand::Record) {
+            return ArgumentError{"no FILE"};
+        }
     }
     if (parsed.screen && !parsed.picture)
         return ArgumentError{"--screen applies to --picture only"};

@@ -1,6 +1,6 @@
 #pragma once
-// The command line: a subcommand, one FILE (watch: an optional FOLDER), and options anywhere
-// after the subcommand.
+// The command line: a subcommand, one FILE (watch: an optional FOLDER; record: an optional OUT),
+// and options anywhere after the subcommand.
 
 #include <optional>
 #include <span>
@@ -13,12 +13,13 @@
 
 namespace kursomat::check {
 
-enum class Subcommand { Ini, Pack, Play, Watch };
+enum class Subcommand { Ini, Pack, Play, Watch, Record };
 enum class OutputFormat { Table, Tsv };
 
 struct Arguments {
     Subcommand subcommand = Subcommand::Ini;
-    std::string file;  // UTF-8, as given; watch: the folder, "." when none is given
+    // UTF-8, as given; watch: the folder, "." when none is given; record: empty when none is given
+    std::string file;
     OutputFormat format = OutputFormat::Table;
     Point from;                          // where the dry run's pointer starts
     std::optional<double> forSeconds;    // how long watch follows the folder at most
@@ -35,7 +36,8 @@ struct ArgumentError {
 inline constexpr std::string_view kUsage =
     "kursomat-check ini|pack|play FILE [--format table|tsv] [--from X,Y]; "
     "kursomat-check play FILE --picture OUT.svg [--from X,Y] [--screen WxH]; "
-    "kursomat-check watch [FOLDER] [--for SECONDS] [--format table|tsv]";
+    "kursomat-check watch [FOLDER] [--for SECONDS] [--format table|tsv]; "
+    "kursomat-check record [OUT]";
 
 // `args` excludes the program's own name; each is UTF-8.
 std::variant<Arguments, HelpRequest, ArgumentError> ParseArguments(

@@ -7,8 +7,10 @@
 #include "kursomat_check/pack/pack_output.h"
 #include "kursomat_check/picture/picture_check.h"
 #include "kursomat_check/play/play_check.h"
+#include "kursomat_check/record/record_check.h"
 #include "kursomat_check/watch/watch_check.h"
 #include "pack/pack_parser.h"
+#include "ports/pointer_recorder.h"
 
 namespace kursomat::check {
 namespace {
@@ -36,6 +38,7 @@ int RunSubcommand(const Arguments& arguments, std::string_view bytes, std::ostre
             return kExitFine;
         }
         case Subcommand::Watch:
+        case Subcommand::Record:
             break;
     }
     return kExitToolError;
@@ -55,6 +58,9 @@ int RunCheck(std::span<const std::string> args, std::ostream& out, std::ostream&
     }
     const Arguments& arguments = std::get<Arguments>(parsed);
     if (arguments.subcommand == Subcommand::Watch) return WatchLocalFolder(arguments, out, err);
+    if (arguments.subcommand == Subcommand::Record) {
+        return RecordPack(arguments, MakePointerRecorder().get(), out, err);
+    }
     const FileBytes file = ReadFileBytes(arguments.file);
     if (!file.bytes) {
         err << kToolName << ": " << arguments.file << ": " << file.problem << '\n';

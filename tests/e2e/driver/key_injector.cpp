@@ -44,4 +44,15 @@ void TypeKey(WORD virtualKey) {
     Send(KeyInput(virtualKey, true));
 }
 
+void TypeChord(std::initializer_list<WORD> virtualKeys) {
+    for (const WORD key : virtualKeys) {
+        Send(KeyInput(key, false));
+        Sleep(kBetweenStrokesMs);
+    }
+    for (auto key = std::rbegin(virtualKeys); key != std::rend(virtualKeys); ++key) {
+        Send(KeyInput(*key, true));
+        Sleep(kBetweenStrokesMs);
+    }
+}
+
 }  // namespace kursomat::e2e

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <initializer_list>
 
 namespace kursomat::e2e {
 
@@ -13,5 +14,9 @@ std::chrono::steady_clock::time_point TypeAltX();
 
 // One stroke of `virtualKey`: down, then up.
 void TypeKey(WORD virtualKey);
+
+// The keys pressed in the order given and released in the reverse order, as a hand types a
+// chord such as Ctrl+Alt+S.
+void TypeChord(std::initializer_list<WORD> virtualKeys);
 
 }  // namespace kursomat::e2e
