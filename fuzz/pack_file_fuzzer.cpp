@@ -17,8 +17,10 @@
 #include "reference_reader.h"
 #include "run/pack_watch.h"
 #include "text/code_page.h"
+#include "text/leading_number.h"
+#include "text/line_cursor.h"
+#include "text/rounding.h"
 #include "text/settings.h"
-#include "text/text_rules.h"
 
 namespace kursomat {
 namespace {

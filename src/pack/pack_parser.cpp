@@ -14,7 +14,9 @@
 #include <emmintrin.h>
 #endif
 
-#include "text/text_rules.h"
+#include "text/leading_number.h"
+#include "text/line_cursor.h"
+#include "text/plain_integer.h"
 
 namespace kursomat {
 namespace {
@@ -30,10 +32,6 @@ constexpr std::string_view kQuote = "\"";
 constexpr std::string_view kXOpen = "x=\"";
 constexpr std::string_view kYOpen = "y=\"";
 constexpr std::string_view kTimeOpen = "time=\"";
-
-bool IsDigit(char byte) {
-    return byte >= '0' && byte <= '9';
-}
 
 template <class Word>
 bool SameWord(const char* a, const char* b) {
@@ -248,25 +246,22 @@ public:
 
 private:
     // The form nearly every writer uses, read without a search or decoding: the marker at `next_`
-    // or one blank after it, then a plain integer of at most nine digits and the closing quote. A
-    // blank cannot begin a marker, so this finds what the search finds; false for any other form,
-    // which the search then reads from the same `next_`.
+    // or one blank after it, then a plain integer that fits in 32 bits and the closing quote. A
+    // blank cannot begin a marker, and neither a sign nor a digit is a quote, so this finds what
+    // the search finds; false for any other form, which the search then reads from the same
+    // `next_`.
     bool ReadUsualForm(std::string_view marker, std::int32_t& field) {
-        constexpr std::size_t kMostDigits = 9;  // so that the value fits in 32 bits
         std::size_t at = next_;
         if (at < line_.size() && line_[at] == ' ') ++at;
         if (!reading_.StandsAt(line_, at, marker)) return false;
-        std::size_t end = at + marker.size();
-        const bool negative = end < line_.size() && line_[end] == '-';
-        if (negative) ++end;
-        const std::size_t digits = end;
-        const std::size_t digitsEnd = std::min(line_.size(), digits + kMostDigits);
-        std::int32_t magnitude = 0;
-        for (; end < digitsEnd && IsDigit(line_[end]); ++end) {
-            magnitude = magnitude * 10 + (line_[end] - '0');
-        }
-        if (end == digits || end >= line_.size() || !reading_.IsQuote(line_[end])) return false;
-        field = negative ? -magnitude : magnitude;
+        const std::size_t valueStart = at + marker.size();
+        const std::optional<PlainInteger> plain = ReadPlainInteger(line_.substr(valueStart));
+        if (!plain) return false;
+        const std::size_t end = valueStart + plain->length;
+        if (end >= line_.size() || !reading_.IsQuote(line_[end])) return false;
+        const std::optional<std::int32_t> value = plain->Int32();
+        if (!value) return false;
+        field = *value;
         next_ = end + 1;
         return true;
     }

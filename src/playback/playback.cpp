@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "text/text_rules.h"
+#include "text/rounding.h"
 
 namespace kursomat {
 namespace {

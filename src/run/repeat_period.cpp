@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "text/text_rules.h"
+#include "text/rounding.h"
 
 namespace kursomat {
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "text/text_rules.h"
+#include "text/leading_number.h"
+#include "text/line_cursor.h"
 
 namespace kursomat {
 namespace {

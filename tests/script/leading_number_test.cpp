@@ -1,3 +1,5 @@
+#include "text/leading_number.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "case_name.h"
-#include "text/text_rules.h"
 
 namespace kursomat::test {
 namespace {

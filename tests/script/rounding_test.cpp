@@ -1,3 +1,5 @@
+#include "text/rounding.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "case_name.h"
-#include "text/text_rules.h"
 
 namespace kursomat::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "pack_cases.h"
 #include "reference_reader.h"
 #include "text/code_page.h"
-#include "text/text_rules.h"
+#include "text/line_cursor.h"
 
 namespace kursomat::test {
 namespace {

@@ -1,11 +1,10 @@
-#include "text/text_rules.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "case_name.h"
+#include "text/line_cursor.h"
 
 namespace kursomat::test {
 namespace {

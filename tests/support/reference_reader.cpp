@@ -1,6 +1,6 @@
 #include "reference_reader.h"
 
-#include "text/text_rules.h"
+#include "text/leading_number.h"
 
 namespace kursomat::reference {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "text/code_page.h"
-#include "text/text_rules.h"
+#include "text/line_cursor.h"
 
 namespace kursomat::check {
 namespace {

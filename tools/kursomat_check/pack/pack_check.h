@@ -15,7 +15,7 @@
 #include "kursomat_check/unicode_signs.h"
 #include "pack/command_list.h"
 #include "pack/pack_parser.h"
-#include "text/text_rules.h"
+#include "text/line_cursor.h"
 
 namespace kursomat::check {
 
