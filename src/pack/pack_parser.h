@@ -1,10 +1,10 @@
 #pragma once
-// data.xml as the program reads it, in its bytes: a line scanner over fixed, case-sensitive
-// markers. Every byte is the character the code page gives it, and every byte whose character is
-// the right double quotation mark's (byte 148's) reads as a straight quote. The code page must
-// keep ASCII apart (SingleByteCodePage::KeepsAsciiApart), as every ANSI code page does: the
-// markers, all ASCII, are then found in the bytes themselves, and only the values and type names
-// a command needs are decoded.
+// data.xml's grammar as the program reads it, in its bytes: a line scanner over fixed,
+// case-sensitive markers. Every byte is the character the code page gives it, and every byte whose
+// character is the right double quotation mark's (byte 148's) reads as a straight quote. The code
+// page must keep ASCII apart (SingleByteCodePage::KeepsAsciiApart), as every ANSI code page does:
+// the markers, all ASCII, are then found in the bytes themselves (pack/byte_reading.h), and only
+// the values and type names a command needs are decoded.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,12 +12,10 @@
 #include <string_view>
 
 #include "pack/command_list.h"
+#include "pack/right_quote_byte.h"
 #include "text/code_page.h"
 
 namespace kursomat {
-
-// The byte of the right double quotation mark.
-inline constexpr unsigned char kRightQuoteByte = 148;
 
 // Why a line gives no command.
 enum class LineFault {
