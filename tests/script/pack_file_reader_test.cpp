@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "case_name.h"
 #include "fake_files.h"
@@ -74,7 +76,7 @@ TEST_F(PackFileReaderTest, FileTooLargeForMemoryIsUnreadable) {
 const std::string kCommands(1000, 'c');
 
 struct StartCase {
-    const char* name;
+    std::string name;
     std::string bytes;
     std::int32_t knownId;
     Outcome outcome;
@@ -108,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"KnownIdAtTheTop", "<pack id=\"7\">\r\n" + kCommands, 7, Outcome::KnownId, 1},
         StartCase{"MarkerAcrossTwoBlocks", "0123456789<pack id=\"7\">\r\n" + kCommands, 7,
                   Outcome::KnownId, 1},
-        StartCase{"ClosingAcrossTwoBlocks", "012345<pack id=\"7\">\r\n" + kCommands, 7,
+        // The closing marker's quote ends the first block, and its ">" begins the second.
+        StartCase{"ClosingAcrossTwoBlocks", "0123<pack id=\"7\">\r\n" + kCommands, 7,
                   Outcome::KnownId, 1},
         StartCase{"QuotesAsByte148",
                   "<pack id=\x94"
@@ -131,6 +134,37 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"ClosingMarkerBeforeTheIdMarker", "\">abc<pack id=\"12\">\r\n" + kCommands, 0,
                   Outcome::Read, 2}),
     CaseName());
+
+// A known id whose marker the first block's end cuts after each of its bytes, from none (the
+// marker begins the second block) to all (it ends the first), with either kind of quote: every cut
+// is found with the second block, and the start read stops there.
+std::vector<StartCase> MarkersCutAtEveryByte() {
+    constexpr std::size_t kOpeningSize = std::string_view("<pack id=\"").size();
+    constexpr std::size_t kClosingSize = std::string_view("\">").size();
+    constexpr std::size_t kIdSize = 1;
+    std::vector<StartCase> cases;
+    for (const char quote : {'"', '\x94'}) {
+        const std::string quoteKind = quote == '"' ? "" : "QuotesAsByte148";
+        // The id's line after `before` bytes.
+        const auto file = [quote](std::size_t before) {
+            return std::string(before, '.') + "<pack id=" + quote + "7" + quote + ">\r\n" +
+                   kCommands;
+        };
+        for (std::size_t cut = 0; cut <= kOpeningSize; ++cut) {
+            cases.push_back({"OpeningCutAfter" + std::to_string(cut) + "Bytes" + quoteKind,
+                             file(FakeFiles::kBlockBytes - cut), 7, Outcome::KnownId, 1});
+        }
+        for (std::size_t cut = 0; cut <= kClosingSize; ++cut) {
+            cases.push_back({"ClosingCutAfter" + std::to_string(cut) + "Bytes" + quoteKind,
+                             file(FakeFiles::kBlockBytes - cut - kOpeningSize - kIdSize), 7,
+                             Outcome::KnownId, 1});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(MarkersAcrossTwoBlocks, ReadToTheIdTest,
+                         ::testing::ValuesIn(MarkersCutAtEveryByte()), CaseName());
 
 }  // namespace
 }  // namespace kursomat::test
