@@ -29,7 +29,8 @@ struct MenuEntry {
 // A menu's lines from the top; a chosen item is known by its index here.
 using MenuEntries = std::vector<MenuEntry>;
 
-// TrackPopupMenu's TPM_RIGHTBUTTON with left alignment: items answer the right button too.
+// TrackPopupMenu's TPM_RIGHTBUTTON with left alignment: items answer the right button too (the
+// Windows layer checks the copy).
 inline constexpr std::uint32_t kMenuRightButton = 2;
 
 class PopupMenuHost {

@@ -10,6 +10,7 @@
 
 namespace kursomat {
 
+// The system's numbers; the program holds these copies to the system's own at compile time.
 inline constexpr int kAltKey = 0x12;                      // VK_MENU
 inline constexpr std::uint32_t kXKey = 0x58;              // 'X'
 inline constexpr std::uintptr_t kKeyDown = 0x100;         // WM_KEYDOWN

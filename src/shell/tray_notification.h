@@ -5,6 +5,7 @@
 
 namespace kursomat {
 
+// The system's numbers; the program holds these copies to the system's own at compile time.
 inline constexpr std::uint32_t kLeftButtonDoubleClick = 0x203;  // WM_LBUTTONDBLCLK
 inline constexpr std::uint32_t kRightButtonUp = 0x205;          // WM_RBUTTONUP
 

@@ -1,11 +1,26 @@
 #include "windows/notify_icon_shell.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 #include "windows/handle_cast.h"
 #include "windows/main_window_events.h"
 
 namespace kursomat::win32 {
+
+// The port's copies of the shell's numbers.
+static_assert(static_cast<DWORD>(NotifyMessage::Add) == NIM_ADD);
+static_assert(static_cast<DWORD>(NotifyMessage::Modify) == NIM_MODIFY);
+static_assert(static_cast<DWORD>(NotifyMessage::Delete) == NIM_DELETE);
+static_assert(kIconSetsMessage == NIF_MESSAGE);
+static_assert(kIconSetsPicture == NIF_ICON);
+static_assert(kIconSetsTip == NIF_TIP);
+// The first-version record ends with its tip, which is as long as the port's.
+static_assert(sizeof(WCHAR) == sizeof(char16_t));
+static_assert(std::size(NOTIFYICONDATAW{}.szTip) >= kTipCharacters);
+static_assert(NOTIFYICONDATAW_V1_SIZE ==
+              offsetof(NOTIFYICONDATAW, szTip) + kTipCharacters * sizeof(WCHAR));
 
 NOTIFYICONDATAW ToNotifyIconData(const IconRecord& record) {
     NOTIFYICONDATAW data{};

@@ -6,6 +6,9 @@
 namespace kursomat::win32 {
 namespace {
 
+// The port's copy of the system's flags.
+static_assert(kMenuRightButton == (TPM_LEFTALIGN | TPM_RIGHTBUTTON));
+
 // Command ids are item indexes plus one: TrackPopupMenu returns 0 when nothing was chosen.
 UINT_PTR CommandOf(std::size_t index) {
     return index + 1;
