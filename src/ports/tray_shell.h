@@ -9,21 +9,26 @@
 
 namespace kursomat {
 
+// The system's numbers, copied so that the tray icon's logic builds anywhere; the Windows layer
+// holds each copy to the system's own at compile time.
+
+// NIM_ADD, NIM_MODIFY, NIM_DELETE.
 enum class NotifyMessage : std::uint32_t { Add = 0, Modify = 1, Delete = 2 };
 
 // Which fields of the record a call sets (NIF_MESSAGE, NIF_ICON, NIF_TIP).
 inline constexpr std::uint32_t kIconSetsMessage = 1;
 inline constexpr std::uint32_t kIconSetsPicture = 2;
 inline constexpr std::uint32_t kIconSetsTip = 4;
+// The first-version record's tip field.
 inline constexpr std::size_t kTipCharacters = 64;
 
 // The fields of the first-version notify-icon record, as the program fills them; the callback
 // message is the Windows layer's own, which both sends and receives it.
 struct IconRecord {
-    WindowHandle owner = 0;
+    WindowHandle owner{};
     std::uint32_t id = 0;
     std::uint32_t fields = 0;
-    IconHandle picture = 0;
+    IconHandle picture{};
     std::array<char16_t, kTipCharacters> tip{};
     friend bool operator==(const IconRecord&, const IconRecord&) = default;
 };

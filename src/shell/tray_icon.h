@@ -20,8 +20,8 @@ public:
     explicit TrayIcon(TrayShell& shell) : shell_(shell) {}
 
     // Setting these changes nothing on screen; the next Add or Modify takes them.
-    WindowHandle owner = 0;
-    IconHandle picture = 0;
+    WindowHandle owner{};
+    IconHandle picture{};
     std::u16string tip;
 
     // Each returns whether the shell took the call. Add sets the icon's identity (the owner is

@@ -9,18 +9,20 @@
 
 namespace kursomat::win32 {
 
+static_assert(sizeof(HWND) <= sizeof(WindowHandle) && sizeof(HICON) <= sizeof(IconHandle));
+
 inline HWND ToHwnd(WindowHandle window) {
-    return reinterpret_cast<HWND>(window);
+    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
 }
 inline WindowHandle ToWindowHandle(HWND window) {
-    return reinterpret_cast<std::uintptr_t>(window);
+    return WindowHandle{reinterpret_cast<std::uintptr_t>(window)};
 }
 
 inline IconHandle ToIconHandle(HICON icon) {
-    return reinterpret_cast<std::uintptr_t>(icon);
+    return IconHandle{reinterpret_cast<std::uintptr_t>(icon)};
 }
 inline HICON ToHicon(IconHandle icon) {
-    return reinterpret_cast<HICON>(icon);
+    return reinterpret_cast<HICON>(static_cast<std::uintptr_t>(icon));
 }
 
 }  // namespace kursomat::win32

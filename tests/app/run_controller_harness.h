@@ -38,8 +38,8 @@ MenuEntries TrayMenuShowing(std::u16string_view first);
 
 class RunControllerHarness {
 public:
-    static constexpr IconHandle kStoppedIcon = 0x100;
-    static constexpr IconHandle kRunningIcon = 0x101;
+    static constexpr IconHandle kStoppedIcon{0x100};
+    static constexpr IconHandle kRunningIcon{0x101};
 
     RunControllerHarness();
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "handle_printer.h"
 #include "journal.h"
 #include "ports/main_window.h"
 #include "ports/message_box.h"
@@ -22,7 +23,7 @@ public:
     void Hide() override { journal_.push_back("window hide"); }
     void Destroy() override { journal_.push_back("window destroy"); }
 
-    static constexpr WindowHandle kHandle = 0x10A0;
+    static constexpr WindowHandle kHandle{0x10A0};
 
 private:
     Journal& journal_;

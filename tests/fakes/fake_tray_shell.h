@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "handle_printer.h"
 #include "journal.h"
 #include "ports/tray_shell.h"
 

@@ -38,29 +38,31 @@ protected:
 };
 
 TEST_F(TrayIconTest, AddSendsTheWholeRecord) {
-    Show(0x10, 0x20, u"A");
+    Show(WindowHandle{0x10}, IconHandle{0x20}, u"A");
     EXPECT_TRUE(tray.Add());
     EXPECT_THAT(
         shell.notifications,
-        ElementsAre(TrayNotification{NotifyMessage::Add, Record(0x10, kAddFields, 0x20, u"A")}));
+        ElementsAre(TrayNotification{
+            NotifyMessage::Add, Record(WindowHandle{0x10}, kAddFields, IconHandle{0x20}, u"A")}));
 }
 
 TEST_F(TrayIconTest, ModifyChangesPictureTipAndFieldsButNotTheIdentity) {
-    Show(0x10, 0x20, u"A");
+    Show(WindowHandle{0x10}, IconHandle{0x20}, u"A");
     tray.Add();
-    Show(0x30, 0x40, u"B");
+    Show(WindowHandle{0x30}, IconHandle{0x40}, u"B");
     tray.Modify();
 
     EXPECT_EQ(shell.notifications.at(1),
-              (TrayNotification{NotifyMessage::Modify, Record(0x10, kModifyFields, 0x40, u"B")}));
+              (TrayNotification{NotifyMessage::Modify, Record(WindowHandle{0x10}, kModifyFields,
+                                                              IconHandle{0x40}, u"B")}));
 }
 
 TEST_F(TrayIconTest, DeleteSendsTheKeptRecordUnchanged) {
-    Show(0x10, 0x20, u"A");
+    Show(WindowHandle{0x10}, IconHandle{0x20}, u"A");
     tray.Add();
-    Show(0x10, 0x40, u"B");
+    Show(WindowHandle{0x10}, IconHandle{0x40}, u"B");
     tray.Modify();
-    Show(0x50, 0x60, u"C");
+    Show(WindowHandle{0x50}, IconHandle{0x60}, u"C");
     tray.Delete();
 
     ASSERT_EQ(shell.notifications.size(), 3u);
@@ -69,29 +71,33 @@ TEST_F(TrayIconTest, DeleteSendsTheKeptRecordUnchanged) {
 }
 
 TEST_F(TrayIconTest, ModifyBeforeAnyAddAddressesNoIcon) {
-    Show(0x10, 0x20, u"A");
+    Show(WindowHandle{0x10}, IconHandle{0x20}, u"A");
     tray.Modify();
-    EXPECT_EQ(shell.notifications.at(0).record, Record(0, kModifyFields, 0x20, u"A"));
+    EXPECT_EQ(shell.notifications.at(0).record,
+              Record(WindowHandle{}, kModifyFields, IconHandle{0x20}, u"A"));
 }
 
 TEST_F(TrayIconTest, SecondAddSendsTheSameIdentityAndModifyTheCurrentPictureAndTip) {
-    Show(0x10, 0x20, u"A");
+    Show(WindowHandle{0x10}, IconHandle{0x20}, u"A");
     tray.Add();
-    Show(0x10, 0x40, u"B");
+    Show(WindowHandle{0x10}, IconHandle{0x40}, u"B");
     tray.Add();
     tray.Modify();
 
     ASSERT_EQ(shell.notifications.size(), 3u);
-    EXPECT_EQ(shell.notifications[1].record, Record(0x10, kAddFields, 0x40, u"B"));
-    EXPECT_EQ(shell.notifications[2].record, Record(0x10, kModifyFields, 0x40, u"B"));
+    EXPECT_EQ(shell.notifications[1].record,
+              Record(WindowHandle{0x10}, kAddFields, IconHandle{0x40}, u"B"));
+    EXPECT_EQ(shell.notifications[2].record,
+              Record(WindowHandle{0x10}, kModifyFields, IconHandle{0x40}, u"B"));
 }
 
 TEST_F(TrayIconTest, DeleteAddressesTheIconOfTheLastAddAfterTheOwnerChanged) {
-    Show(0x10, 0x20, u"A");
+    Show(WindowHandle{0x10}, IconHandle{0x20}, u"A");
     tray.Add();
-    tray.owner = 0x99;
+    tray.owner = WindowHandle{0x99};
     tray.Delete();
-    EXPECT_EQ(shell.notifications.at(1).record, Record(0x10, kAddFields, 0x20, u"A"));
+    EXPECT_EQ(shell.notifications.at(1).record,
+              Record(WindowHandle{0x10}, kAddFields, IconHandle{0x20}, u"A"));
 }
 
 TEST_F(TrayIconTest, EachCallSaysWhetherTheShellTookIt) {
@@ -104,11 +110,11 @@ TEST_F(TrayIconTest, EachCallSaysWhetherTheShellTookIt) {
 TEST_F(TrayIconTest, ShowMenuBringsTheOwnerForwardShowsTheMenuThenPostsAnEmptyMessage) {
     const MenuEntries items = {MenuEntry::Choice(u"Старт"), MenuEntry::Separator(),
                                MenuEntry::Choice(u"Закрыть")};
-    tray.owner = 0x42;
+    tray.owner = WindowHandle{0x42};
     FakePopupMenu menu;
     menu.choice = 2;
     menu.whileOpen = [&] {
-        EXPECT_THAT(shell.foregroundWindows, ElementsAre(0x42));
+        EXPECT_THAT(shell.foregroundWindows, ElementsAre(WindowHandle{0x42}));
         EXPECT_TRUE(shell.nullMessages.empty());
     };
 
@@ -116,7 +122,7 @@ TEST_F(TrayIconTest, ShowMenuBringsTheOwnerForwardShowsTheMenuThenPostsAnEmptyMe
 
     // At the pointer (no place given), item 0 drawn as the default.
     EXPECT_THAT(menu.calls, ElementsAre(PopupMenuCall{items, 2, std::nullopt, 0}));
-    EXPECT_THAT(shell.nullMessages, ElementsAre(0x42));
+    EXPECT_THAT(shell.nullMessages, ElementsAre(WindowHandle{0x42}));
     EXPECT_TRUE(shell.notifications.empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "fake_main_window_events.h"
@@ -131,7 +132,7 @@ TEST_F(HiddenMainWindowTest, DestroyRemovesTheWindowAndEndsTheMessageLoop) {
     const HWND hwnd = window_.Hwnd();
     window_.Destroy();
     EXPECT_FALSE(IsWindow(hwnd));
-    EXPECT_EQ(window_.Handle(), WindowHandle{0});
+    EXPECT_EQ(static_cast<std::uint64_t>(window_.Handle()), 0u);
     EXPECT_EQ(test::TakeQuit(), WPARAM{0});
 }
 
