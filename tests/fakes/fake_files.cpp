@@ -50,6 +50,7 @@ Replacement FakeFiles::ReplaceWholeFile(const std::filesystem::path& path, std::
     Note(journal_, "replace " + path.filename().string() + (refuseReplacing ? " refused" : ""));
     if (refuseReplacing) return Replacement::Refused;
     found->second = std::string(bytes);
+    if (onReplaced) onReplaced(path.filename(), bytes);
     return Replacement::Replaced;
 }
 

@@ -53,6 +53,8 @@ public:
     std::vector<std::filesystem::path> reads;
     // As a reader holding the file without delete sharing, or a read-only folder.
     bool refuseReplacing = false;
+    // Runs once a replacement has landed, with the file's name and its new bytes.
+    std::function<void(const std::filesystem::path& name, std::string_view bytes)> onReplaced;
     // How many bytes the last ReadFileStart handed out.
     std::size_t startBytesRead = 0;
 

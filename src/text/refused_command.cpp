@@ -1,0 +1,26 @@
+#include "text/refused_command.h"
+
+namespace kursomat {
+namespace {
+
+// Decimal digits and a sign are ASCII, the same in UTF-16.
+std::u16string Widened(const std::string& ascii) {
+    return {ascii.begin(), ascii.end()};
+}
+
+void Replace(std::u16string& text, std::u16string_view field, const std::string& ascii) {
+    const std::size_t at = text.find(field);
+    if (at != std::u16string::npos) text.replace(at, field.size(), Widened(ascii));
+}
+
+}  // namespace
+
+std::u16string RefusedCommandMessage(std::u16string_view text, std::size_t command,
+                                     std::int32_t packId) {
+    std::u16string message(text);
+    Replace(message, u"{N}", std::to_string(command));
+    Replace(message, u"{ID}", std::to_string(packId));
+    return message;
+}
+
+}  // namespace kursomat
