@@ -8,9 +8,10 @@ std::u16string Widened(const std::string& ascii) {
     return {ascii.begin(), ascii.end()};
 }
 
-void Replace(std::u16string& text, std::u16string_view field, const std::string& ascii) {
-    const std::size_t at = text.find(field);
-    if (at != std::u16string::npos) text.replace(at, field.size(), Widened(ascii));
+void ReplaceWord(std::u16string& text, std::u16string_view word, const std::string& ascii) {
+    const std::u16string spaced = u" " + std::u16string(word) + u" ";
+    const std::size_t at = text.find(spaced);
+    if (at != std::u16string::npos) text.replace(at + 1, word.size(), Widened(ascii));
 }
 
 }  // namespace
@@ -18,8 +19,8 @@ void Replace(std::u16string& text, std::u16string_view field, const std::string&
 std::u16string RefusedCommandMessage(std::u16string_view text, std::size_t command,
                                      std::int32_t packId) {
     std::u16string message(text);
-    Replace(message, u"{N}", std::to_string(command));
-    Replace(message, u"{ID}", std::to_string(packId));
+    ReplaceWord(message, u"N", std::to_string(command));
+    ReplaceWord(message, u"ID", std::to_string(packId));
     return message;
 }
 
