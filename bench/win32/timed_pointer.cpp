@@ -2,11 +2,12 @@
 
 namespace kursomat::bench {
 
-void TimedPointer::SetCursorPos(Point position) {
+bool TimedPointer::SetCursorPos(Point position) {
     const double start = clock_.Seconds();
-    pointer_.SetCursorPos(position);
+    const bool taken = pointer_.SetCursorPos(position);
     setSeconds_.push_back(clock_.Seconds() - start);
     setStarts_.push_back(start);
+    return taken;
 }
 
 std::vector<double> TimedPointer::StepSeconds() const {

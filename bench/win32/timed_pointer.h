@@ -15,8 +15,12 @@ public:
     TimedPointer(Pointer& pointer, SecondsClock& clock) : pointer_(pointer), clock_(clock) {}
 
     void GetCursorPos(Point& position) override { pointer_.GetCursorPos(position); }
-    void SetCursorPos(Point position) override;
-    void SendButton(ButtonEvent event) override { pointer_.SendButton(event); }
+    bool SetCursorPos(Point position) override;
+    bool SendButton(ButtonEvent event) override { return pointer_.SendButton(event); }
+    bool InputDesktopIsOurs() override { return pointer_.InputDesktopIsOurs(); }
+    bool WindowUnderPointerRefusesInput() override {
+        return pointer_.WindowUnderPointerRefusesInput();
+    }
 
     const std::vector<double>& SetSeconds() const { return setSeconds_; }
     // From each set's start to the next one's.

@@ -44,6 +44,8 @@ void RunController::OnMenuItem(MenuItem item) {
 }
 
 void RunController::Start() {
+    // A release the system refused when the last run ended is still owed.
+    buttons_.ReleaseHeld();
     const std::uint64_t run = ++currentRun_;
     // No run without its emergency brake.
     if (!hotKey_.Install(run)) {
@@ -93,7 +95,12 @@ void RunController::StopForRefusedTimer() {
 }
 
 void RunController::Close(TrayIconAtExit icon) {
-    if (state_.isRunning) Stop(RunEnd::Close);
+    if (state_.isRunning) {
+        Stop(RunEnd::Close);
+    } else {
+        // A release the system refused when the last run ended is still owed.
+        buttons_.ReleaseHeld();
+    }
     Shutdown(icon);
     WriteStatusBeforeExit();
     platform_.pump.PumpMessages();

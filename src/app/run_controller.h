@@ -10,6 +10,7 @@
 #include "app/run_state.h"
 #include "pack/command_list.h"
 #include "playback/held_button.h"
+#include "playback/playback.h"
 #include "playback/pumping_wait.h"
 #include "ports/clock.h"
 #include "ports/file_system.h"
@@ -124,6 +125,8 @@ private:
     // A timer the system would not arm leaves a run that never ticks or a countdown that never
     // ends: the run stops, and the user is told.
     void StopForRefusedTimer();
+    // The desktop refused a command of pack `packId`: the run ends, then the user is told which.
+    void StopForRefusedCommand(const PlayOutcome& outcome, std::int32_t packId);
     void Close(TrayIconAtExit icon = TrayIconAtExit::Delete);
     // A refused write of the status file gets a last few tries as the program ends.
     void WriteStatusBeforeExit();
@@ -138,7 +141,7 @@ private:
     void ChooseStartStop(std::u16string_view captionShown);
     // The tick's work; Start runs it directly, the timer only when no tick is in progress.
     void Tick();
-    void Play(const CommandList& commands);
+    PlayOutcome Play(const CommandList& commands);
     void ShowTimeout();
     // Alt+X's flag counts at once, before its stop request is handled.
     bool RunIsOn(std::uint64_t run) const {

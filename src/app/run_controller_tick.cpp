@@ -4,6 +4,7 @@
 #include "pack/command_list.h"
 #include "playback/playback.h"
 #include "run/run_tick.h"
+#include "text/refused_command.h"
 #include "text/user_texts.h"
 
 namespace kursomat {
@@ -64,9 +65,14 @@ void RunController::Tick() {
     if (decision.verdict == TickDecision::Verdict::Taken) {
         status_.PackTaken(decision.id);
         // The decision holds the list for the whole play, whatever a nested tick takes meanwhile.
-        Play(*decision.commands);
+        const PlayOutcome outcome = Play(*decision.commands);
         // A play that found its run over (a Stop, Alt+X, a new run, Close) did not play whole.
-        if (RunPlayback(*this, run).IsOn()) status_.PlayedWhole(decision.id);
+        if (outcome.end == PlayOutcome::End::Whole) status_.PlayedWhole(decision.id);
+        // Alt+X's flag, raised from the hook's thread meanwhile, is the user's stop: it comes
+        // first.
+        if (outcome.end == PlayOutcome::End::Refused && RunPlayback(*this, run).IsOn()) {
+            StopForRefusedCommand(outcome, decision.id);
+        }
     } else if (decision.timedOut) {
         // The writer learns of the timeout while its message waits for the user.
         status_.RunEnds(RunEnd::Timeout);
@@ -74,9 +80,18 @@ void RunController::Tick() {
     }
 }
 
-void RunController::Play(const CommandList& commands) {
+PlayOutcome RunController::Play(const CommandList& commands) {
     const RunPlayback run(*this, currentRun_);
-    PlayCommands(commands, run, buttons_, waits_);
+    return PlayCommands(commands, run, buttons_, waits_);
+}
+
+void RunController::StopForRefusedCommand(const PlayOutcome& outcome, std::int32_t packId) {
+    // The writer reads why the run ended before the user has closed the message.
+    Stop(RunEnd::Refused);
+    const std::u16string_view text = outcome.refusal == Refusal::ElevatedWindow
+                                         ? texts::kElevatedWindowRefused
+                                         : texts::kInputRefused;
+    ShowError(RefusedCommandMessage(text, outcome.command, packId));
 }
 
 void RunController::ShowTimeout() {

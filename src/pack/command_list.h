@@ -1,6 +1,7 @@
 #pragma once
 // The commands of a pack, as the playback takes them.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,5 +25,10 @@ struct CommandItem {
 };
 
 using CommandList = std::vector<CommandItem>;
+
+// A command's number as writers are shown it: its place among the pack's commands, from 1.
+constexpr std::size_t CommandNumber(std::size_t index) {
+    return index + 1;
+}
 
 }  // namespace kursomat

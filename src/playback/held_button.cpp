@@ -2,14 +2,16 @@
 
 namespace kursomat {
 
-void HeldButtonTracker::SendButton(ButtonEvent event) {
-    desktop_.SendButton(event);
-    if (event == ButtonEvent::LeftDown) leftHeld_ = true;
-    if (event == ButtonEvent::LeftUp) leftHeld_ = false;
+bool HeldButtonTracker::SendButton(ButtonEvent event) {
+    const bool taken = desktop_.SendButton(event);
+    if (taken && event == ButtonEvent::LeftDown) leftHeld_ = true;
+    if (taken && event == ButtonEvent::LeftUp) leftHeld_ = false;
+    return taken;
 }
 
 void HeldButtonTracker::ReleaseHeld() {
-    if (leftHeld_) SendButton(ButtonEvent::LeftUp);
+    // Whether it was taken shows in LeftHeld; a release is never a command of the run.
+    if (leftHeld_) static_cast<void>(SendButton(ButtonEvent::LeftUp));
 }
 
 }  // namespace kursomat

@@ -1,6 +1,7 @@
 #pragma once
 // Remembers a left button that the playback pressed and has not released, so that the end of a
-// run can release it: no button stays pressed after a run.
+// run can release it: no button stays pressed after a run. Only what the system took counts: a
+// down it refused holds nothing, an up it refused leaves the button held.
 
 #include "ports/pointer.h"
 
@@ -11,11 +12,16 @@ public:
     explicit HeldButtonTracker(Pointer& desktop) : desktop_(desktop) {}
 
     void GetCursorPos(Point& position) override { desktop_.GetCursorPos(position); }
-    void SetCursorPos(Point position) override { desktop_.SetCursorPos(position); }
-    void SendButton(ButtonEvent event) override;
+    bool SetCursorPos(Point position) override { return desktop_.SetCursorPos(position); }
+    bool SendButton(ButtonEvent event) override;
+    bool InputDesktopIsOurs() override { return desktop_.InputDesktopIsOurs(); }
+    bool WindowUnderPointerRefusesInput() override {
+        return desktop_.WindowUnderPointerRefusesInput();
+    }
 
     bool LeftHeld() const { return leftHeld_; }
-    // Sends the left button's release when the program holds it down; does nothing otherwise.
+    // Sends the left button's release when the program holds it down; does nothing otherwise. A
+    // release the system refuses leaves the button held, to be tried again.
     void ReleaseHeld();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "text/rounding.h"
 
@@ -20,34 +21,38 @@ std::int32_t GlideOffset(double offset) {
                       : std::numeric_limits<std::int32_t>::max();
 }
 
+// A command's refusal, or none when the desktop took all of it.
+using Refused = std::optional<Refusal>;
+
 class Player {
 public:
     Player(const PlaybackRun& run, Pointer& pointer, PlaybackWaits& waits)
         : run_(run), pointer_(pointer), waits_(waits) {}
 
-    void Perform(const CommandItem& command) {
+    Refused Perform(const CommandItem& command) {
+        if (!pointer_.InputDesktopIsOurs()) return Refusal::Desktop;
+        Refused refused;
         switch (command.code) {
             case CommandCode::Move:
-                Glide(command);
-                return;
+                return Glide(command);
             case CommandCode::Click:
-                pointer_.SendButton(ButtonEvent::LeftDown);
-                pointer_.SendButton(ButtonEvent::LeftUp);
+                refused = Press(ButtonEvent::LeftDown, ButtonEvent::LeftUp);
                 break;
             case CommandCode::RightClick:
-                pointer_.SendButton(ButtonEvent::RightDown);
-                pointer_.SendButton(ButtonEvent::RightUp);
+                refused = Press(ButtonEvent::RightDown, ButtonEvent::RightUp);
                 break;
             case CommandCode::LeftDown:
-                pointer_.SendButton(ButtonEvent::LeftDown);
+                refused = Down(ButtonEvent::LeftDown);
                 break;
             case CommandCode::LeftUp:
-                pointer_.SendButton(ButtonEvent::LeftUp);
+                refused = Send(ButtonEvent::LeftUp);
                 break;
             case CommandCode::Unknown:
-                return;
+                return std::nullopt;
         }
+        if (refused) return refused;
         if (command.time > 0) waits_.Wait(WaitKind::Pause, command.time, RunIsOver());
+        return std::nullopt;
     }
 
 private:
@@ -55,7 +60,29 @@ private:
         return [this] { return !run_.IsOn(); };
     }
 
-    void Glide(const CommandItem& command) {
+    Refused Send(ButtonEvent event) {
+        if (!pointer_.SendButton(event)) return Refusal::Desktop;
+        return std::nullopt;
+    }
+
+    // Windows reports a down that an elevated window dropped as sent: look before pressing.
+    Refused Down(ButtonEvent event) {
+        if (pointer_.WindowUnderPointerRefusesInput()) return Refusal::ElevatedWindow;
+        return Send(event);
+    }
+
+    // A refused down sends no up.
+    Refused Press(ButtonEvent down, ButtonEvent up) {
+        if (Refused refused = Down(down)) return refused;
+        return Send(up);
+    }
+
+    Refused Set(Point position) {
+        if (!pointer_.SetCursorPos(position)) return Refusal::Desktop;
+        return std::nullopt;
+    }
+
+    Refused Glide(const CommandItem& command) {
         pointer_.GetCursorPos(lastRead_);
         const Point start = lastRead_;
         if (command.time > 0) {
@@ -67,15 +94,17 @@ private:
             for (std::int32_t j = 0; j <= pointCount; ++j) {
                 const std::int32_t ox = GlideOffset((dx / steps) * j);
                 const std::int32_t oy = GlideOffset((dy / steps) * j);
-                pointer_.SetCursorPos(
-                    {Saturate(std::int64_t{start.x} + ox), Saturate(std::int64_t{start.y} + oy)});
+                if (Refused refused = Set({Saturate(std::int64_t{start.x} + ox),
+                                           Saturate(std::int64_t{start.y} + oy)})) {
+                    return refused;
+                }
                 if (j == 0) waits_.StartGlide();
                 waits_.Wait(WaitKind::Step, kStepMilliseconds, runIsOver);
                 // Stopped: the pointer stays where it is, so that a drag is not carried on.
-                if (runIsOver()) return;
+                if (runIsOver()) return std::nullopt;
             }
         }
-        pointer_.SetCursorPos({command.x, command.y});
+        return Set({command.x, command.y});
     }
 
     const PlaybackRun& run_;
@@ -87,14 +116,17 @@ private:
 
 }  // namespace
 
-void PlayCommands(const CommandList& commands, const PlaybackRun& run, Pointer& pointer,
-                  PlaybackWaits& waits) {
+PlayOutcome PlayCommands(const CommandList& commands, const PlaybackRun& run, Pointer& pointer,
+                         PlaybackWaits& waits) {
     Player player(run, pointer, waits);
-    for (const CommandItem& command : commands) {
-        if (!run.IsOn()) return;
-        player.Perform(command);
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        if (!run.IsOn()) return {PlayOutcome::End::Stopped};
+        if (const Refused refused = player.Perform(commands[index])) {
+            return {PlayOutcome::End::Refused, CommandNumber(index), *refused};
+        }
         waits.HandleMessagesIfDue();
     }
+    return {run.IsOn() ? PlayOutcome::End::Whole : PlayOutcome::End::Stopped};
 }
 
 }  // namespace kursomat

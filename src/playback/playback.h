@@ -2,6 +2,7 @@
 // Plays a command list on the desktop: glides in steps of 10 ms, clicks, right clicks, left
 // button down and up, each of the last four with an optional pause.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -40,9 +41,32 @@ public:
     virtual bool IsOn() const = 0;
 };
 
-// Returns when the list is played out, or as soon as it finds its run over: before each command,
-// in every wait, and after the messages handled between commands.
-void PlayCommands(const CommandList& commands, const PlaybackRun& run, Pointer& pointer,
-                  PlaybackWaits& waits);
+// Why the desktop refused a command.
+enum class Refusal {
+    // The input desktop is not the program's, or the system refused a set or a button event.
+    Desktop,
+    // The window under the pointer would drop a button's down.
+    ElevatedWindow,
+};
+
+struct PlayOutcome {
+    enum class End {
+        Whole,    // every command performed, the last pause included, the run still on
+        Stopped,  // the run was found over
+        Refused,  // the desktop refused a command; nothing was done after it
+    };
+    End end = End::Whole;
+    // Refused: the refused command's number (CommandNumber) and why.
+    std::size_t command = 0;
+    Refusal refusal = Refusal::Desktop;
+    friend bool operator==(const PlayOutcome&, const PlayOutcome&) = default;
+};
+
+// Returns when the list is played out, as soon as it finds its run over (before each command, in
+// every wait, and after the messages handled between commands), or as soon as the desktop refuses
+// a command: the input desktop is checked before each command, the window under the pointer
+// before each button down, and every set and button event is answered.
+PlayOutcome PlayCommands(const CommandList& commands, const PlaybackRun& run, Pointer& pointer,
+                         PlaybackWaits& waits);
 
 }  // namespace kursomat

@@ -29,14 +29,24 @@ constexpr std::string_view ButtonEventName(ButtonEvent event) {
     return "?";
 }
 
+// What the playback does to the desktop, each answered by whether the system took it: Windows
+// refuses input while the workstation is locked, a secure desktop (a UAC prompt, Ctrl+Alt+Del)
+// is shown or the session is disconnected, and then nothing reaches the screen.
 class Pointer {
 public:
     virtual ~Pointer() = default;
     // Leaves `position` as it was when the position cannot be read.
     virtual void GetCursorPos(Point& position) = 0;
-    virtual void SetCursorPos(Point position) = 0;
-    // One button transition at the pointer's current position.
-    virtual void SendButton(ButtonEvent event) = 0;
+    // False when the system refused the set. A set it took and placed elsewhere (beyond every
+    // monitor, so at the edge) is taken.
+    [[nodiscard]] virtual bool SetCursorPos(Point position) = 0;
+    // One button transition at the pointer's current position; false when the system refused it.
+    [[nodiscard]] virtual bool SendButton(ButtonEvent event) = 0;
+    // Whether the desktop that receives input now is the program's own.
+    [[nodiscard]] virtual bool InputDesktopIsOurs() = 0;
+    // Whether the window under the pointer would silently drop an injected button event: an
+    // elevated window, when the program is not elevated itself (KeepsInjectedInputOut).
+    [[nodiscard]] virtual bool WindowUnderPointerRefusesInput() = 0;
 };
 
 }  // namespace kursomat

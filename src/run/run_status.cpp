@@ -17,6 +17,8 @@ std::string_view EndName(RunEnd end) {
             return "close";
         case RunEnd::Error:
             return "error";
+        case RunEnd::Refused:
+            return "refused";
     }
     return "-";
 }

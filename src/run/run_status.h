@@ -19,7 +19,8 @@ namespace kursomat {
 inline constexpr std::u16string_view kStatusFileName = u"status.txt";
 
 // Why a run ended, as the first cause that ended it.
-enum class RunEnd { Stop, AltX, Timeout, Close, Error };
+// Error: a timer the system would not arm. Refused: the desktop refused a command of a pack.
+enum class RunEnd { Stop, AltX, Timeout, Close, Error, Refused };
 
 struct RunStatus {
     bool runOn = false;

@@ -17,6 +17,14 @@ inline constexpr std::u16string_view kCountdownRefused =
     u"Не удалось показать окно отсчёта. Запуск отменён.";
 inline constexpr std::u16string_view kTimerRefused =
     u"Не удалось включить таймер. Работа остановлена.";
+// A command the desktop refused: RefusedCommandMessage fills in N, the command's number, and ID,
+// the pack id.
+inline constexpr std::u16string_view kInputRefused =
+    u"Команда N пакета ID не выполнена: Windows не принимает ввод (экран заблокирован, открыт "
+    u"запрос UAC или сеанс отключён). Работа остановлена.";
+inline constexpr std::u16string_view kElevatedWindowRefused =
+    u"Команда N пакета ID не выполнена: окно под указателем запущено от имени администратора, "
+    u"и Windows не пропускает к нему щелчки. Работа остановлена.";
 
 inline constexpr std::u16string_view kTipStopped = u"Курсомат (Стоп)";
 inline constexpr std::u16string_view kTipRunning = u"Курсомат (Работает)";

@@ -2,6 +2,13 @@
 
 #include <windows.h>
 
+#include <cwchar>
+#include <optional>
+#include <string>
+
+#include "windows/process_integrity.h"
+#include "windows/scoped_handles.h"
+
 namespace kursomat::win32 {
 namespace {
 
@@ -19,7 +26,30 @@ DWORD MouseFlag(ButtonEvent event) {
     return 0;
 }
 
+std::optional<std::wstring> DesktopName(HDESK desktop) {
+    DWORD bytes = 0;
+    GetUserObjectInformationW(desktop, UOI_NAME, nullptr, 0, &bytes);
+    if (bytes == 0) return std::nullopt;
+    std::wstring name(bytes / sizeof(wchar_t), L'\0');
+    if (!GetUserObjectInformationW(desktop, UOI_NAME, name.data(), bytes, &bytes)) {
+        return std::nullopt;
+    }
+    name.resize(std::wcslen(name.c_str()));
+    return name;
+}
+
+WindowIntegrity IntegrityOfWindowUnderPointer() {
+    POINT at{};
+    if (!::GetCursorPos(&at)) return {};
+    const HWND window = WindowFromPoint(at);
+    if (window == nullptr) return {};
+    // The top-level window, whose process receives the click.
+    return ReadWindowIntegrity(GetAncestor(window, GA_ROOT));
+}
+
 }  // namespace
+
+DesktopPointer::DesktopPointer() : program_(ReadProgramIntegrity()) {}
 
 void DesktopPointer::GetCursorPos(Point& position) {
     POINT current{};
@@ -27,16 +57,30 @@ void DesktopPointer::GetCursorPos(Point& position) {
     position = {current.x, current.y};
 }
 
-void DesktopPointer::SetCursorPos(Point position) {
-    ::SetCursorPos(position.x, position.y);
+bool DesktopPointer::SetCursorPos(Point position) {
+    return ::SetCursorPos(position.x, position.y) != FALSE;
 }
 
-void DesktopPointer::SendButton(ButtonEvent event) {
+bool DesktopPointer::SendButton(ButtonEvent event) {
     // A button transition only: no motion flag, so the pointer stays where it is.
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = MouseFlag(event);
-    SendInput(1, &input, sizeof(INPUT));
+    return SendInput(1, &input, sizeof(INPUT)) == 1;
+}
+
+bool DesktopPointer::InputDesktopIsOurs() {
+    const UniqueDesktop input(OpenInputDesktop(0, FALSE, DESKTOP_READOBJECTS));
+    if (!input) return false;
+    // The thread's desktop belongs to the thread: not to be closed.
+    const std::optional<std::wstring> ours = DesktopName(GetThreadDesktop(GetCurrentThreadId()));
+    const std::optional<std::wstring> receiving = DesktopName(input.get());
+    // A name that cannot be read cannot show the desktop to be ours.
+    return ours && receiving && *ours == *receiving;
+}
+
+bool DesktopPointer::WindowUnderPointerRefusesInput() {
+    return KeepsInjectedInputOut(program_, IntegrityOfWindowUnderPointer);
 }
 
 }  // namespace kursomat::win32

@@ -18,6 +18,11 @@ inline UniqueKernelHandle OwnFileHandle(HANDLE handle) {
     return UniqueKernelHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
 
+struct DesktopCloser {
+    void operator()(HDESK desktop) const { CloseDesktop(desktop); }
+};
+using UniqueDesktop = std::unique_ptr<std::remove_pointer_t<HDESK>, DesktopCloser>;
+
 struct ChangeNotificationCloser {
     void operator()(HANDLE handle) const { FindCloseChangeNotification(handle); }
 };

@@ -28,6 +28,12 @@ MenuEntries TrayMenuShowing(std::u16string_view first) {
     return {MenuEntry::Choice(first), MenuEntry::Separator(), MenuEntry::Choice(u"Закрыть")};
 }
 
+std::string Lines(std::initializer_list<std::string_view> lines) {
+    std::string text;
+    for (const std::string_view line : lines) text.append(line).append("\r\n");
+    return text;
+}
+
 RunControllerHarness::RunControllerHarness()
     : controller(RunControllerPlatform{
           .window = window,
@@ -105,6 +111,11 @@ std::string RunControllerHarness::StateLine() const {
     line += ", caption ";
     line += captionName;
     return line;
+}
+
+std::string RunControllerHarness::StatusBytes() const {
+    const auto found = files.files.find(files.folder / std::filesystem::path(kStatusFileName));
+    return found == files.files.end() ? "(missing)" : found->second.value_or("(unreadable)");
 }
 
 }  // namespace kursomat::test

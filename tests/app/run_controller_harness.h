@@ -3,6 +3,7 @@
 // of data.xml.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ enum class AltXWay {
 // The tray menu as the user sees it, `first` the caption of its first item.
 MenuEntries TrayMenuShowing(std::u16string_view first);
 
+// The lines of status.txt, each ended by CR LF.
+std::string Lines(std::initializer_list<std::string_view> lines);
+
 class RunControllerHarness {
 public:
     static constexpr IconHandle kStoppedIcon{0x100};
@@ -55,6 +59,8 @@ public:
     void TypeAltX(AltXWay way = AltXWay::Hook);
     // "state running, caption Stop" and the like.
     std::string StateLine() const;
+    // status.txt's bytes, "(missing)" or "(unreadable)".
+    std::string StatusBytes() const;
 
     Journal journal;
     FakeMainWindow window{journal};

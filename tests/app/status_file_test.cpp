@@ -30,13 +30,6 @@ constexpr std::string_view kClick = R"(<command type="click" time="0"/>)";
 // A click, then a pause in which the user can act.
 constexpr std::string_view kClickAndPause = R"(<command type="click" time="100"/>)";
 
-// The file's lines, each ended by CR LF.
-std::string Lines(std::initializer_list<std::string_view> lines) {
-    std::string text;
-    for (const std::string_view line : lines) text.append(line).append("\r\n");
-    return text;
-}
-
 const std::string kProgramStarted = Lines({"run=off", "start=0", "taken=-", "played=-", "ended=-"});
 
 class StatusFileTest : public ::testing::Test, public RunControllerHarness {
@@ -46,10 +39,6 @@ public:
         files.Put(kStatusFileName, "asked\r\n");
         WritePack(Pack(7, {kClick}));
         StartUpWith(kHalfSecondAndTen);
-    }
-    std::string StatusBytes() const {
-        const auto found = files.files.find(files.folder / std::filesystem::path(kStatusFileName));
-        return found == files.files.end() ? "(missing)" : found->second.value_or("(unreadable)");
     }
     // Tries to write the file, refused or not.
     std::ptrdiff_t Writes() const {

@@ -5,11 +5,12 @@
 namespace kursomat::test {
 
 std::string ToString(const DesktopEvent& event) {
-    if (event.kind == DesktopEvent::Kind::Set) {
-        return "set(" + std::to_string(event.position.x) + "," + std::to_string(event.position.y) +
-               ")";
-    }
-    return std::string(ButtonEventName(event.button));
+    std::string text = event.kind == DesktopEvent::Kind::Set
+                           ? "set(" + std::to_string(event.position.x) + "," +
+                                 std::to_string(event.position.y) + ")"
+                           : std::string(ButtonEventName(event.button));
+    if (!event.taken) text += " refused";
+    return text;
 }
 
 std::vector<Point> FakePointer::Positions() const {

@@ -1,29 +1,40 @@
 #pragma once
-// Fakes of the platform for the portable logic: a pointer that records, a clock that only the
-// waits move on, and a pump that runs scripted handlers.
+// Fakes of the platform for the portable logic: a pointer that records and refuses, a clock that
+// only the waits move on, and a pump that runs scripted handlers.
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ports/clock.h"
+#include "ports/injected_input.h"
 #include "ports/message_pump.h"
 #include "ports/pointer.h"
 
 namespace kursomat::test {
 
-// One thing that reached the desktop, in a form that prints and compares.
+// One thing sent to the desktop, in a form that prints and compares.
 struct DesktopEvent {
     enum class Kind { Set, Button } kind = Kind::Set;
     Point position;
     ButtonEvent button = ButtonEvent::LeftDown;
+    // False for an event the system refused.
+    bool taken = true;
 
-    static DesktopEvent Set(std::int32_t x, std::int32_t y) { return {Kind::Set, {x, y}, {}}; }
-    static DesktopEvent Button(ButtonEvent event) { return {Kind::Button, {}, event}; }
+    static DesktopEvent Set(std::int32_t x, std::int32_t y) {
+        return {Kind::Set, {x, y}, {}, true};
+    }
+    static DesktopEvent Button(ButtonEvent event) { return {Kind::Button, {}, event, true}; }
+    DesktopEvent Refused() const {
+        DesktopEvent refused = *this;
+        refused.taken = false;
+        return refused;
+    }
     friend bool operator==(const DesktopEvent&, const DesktopEvent&) = default;
 };
 
@@ -32,16 +43,36 @@ inline void PrintTo(const DesktopEvent& event, std::ostream* out) {
     *out << ToString(event);
 }
 
+// The integrity levels of an ordinary program and of one run as administrator.
+inline constexpr IntegrityLevel kMediumLevel = 0x2000;
+inline constexpr IntegrityLevel kHighLevel = 0x3000;
+
+// Records what it is sent, and answers as the system would: by default it takes everything, on
+// the program's own input desktop, for a program and a window under the pointer both at the
+// medium level.
 class FakePointer final : public Pointer {
 public:
     void GetCursorPos(Point& position) override {
         if (!failReads) position = current;
     }
-    void SetCursorPos(Point position) override {
-        current = position;
-        Record(DesktopEvent::Set(position.x, position.y));
+    bool SetCursorPos(Point position) override {
+        const bool taken = Record(DesktopEvent::Set(position.x, position.y));
+        if (taken) current = position;
+        return taken;
     }
-    void SendButton(ButtonEvent event) override { Record(DesktopEvent::Button(event)); }
+    bool SendButton(ButtonEvent event) override { return Record(DesktopEvent::Button(event)); }
+    bool InputDesktopIsOurs() override {
+        ++desktopChecks;
+        return !desktopLostAtCheck || desktopChecks < *desktopLostAtCheck;
+    }
+    // Decides on `program` and `windowUnderPointer` as the Windows pointer decides on what it
+    // reads.
+    bool WindowUnderPointerRefusesInput() override {
+        return KeepsInjectedInputOut(program, [this] {
+            ++windowReads;
+            return windowUnderPointer;
+        });
+    }
 
     std::vector<Point> Positions() const;
 
@@ -51,10 +82,24 @@ public:
     // Runs after each event is recorded: time the event takes, a key the user presses meanwhile.
     std::function<void(const DesktopEvent&)> onEvent;
 
+    // The system's answers. The input desktop is another one (a locked workstation, a secure
+    // desktop, a session disconnected) from this check on, counted from 1.
+    std::optional<int> desktopLostAtCheck;
+    // The events the system refuses, by their place in `events`, counted from 1.
+    std::set<std::size_t> refusedEvents;
+    ProgramIntegrity program{false, kMediumLevel};
+    WindowIntegrity windowUnderPointer{WindowIntegrity::Reading::Read, kMediumLevel};
+
+    int desktopChecks = 0;
+    // How often the level of the window under the pointer was read.
+    int windowReads = 0;
+
 private:
-    void Record(const DesktopEvent& event) {
+    bool Record(DesktopEvent event) {
+        if (refusedEvents.contains(events.size() + 1)) event = event.Refused();
         events.push_back(event);
         if (onEvent) onEvent(event);
+        return event.taken;
     }
 };
 

@@ -75,6 +75,7 @@ Replacement FakeFiles::ReplaceWholeFile(const std::filesystem::path& path, std::
     }
     Note(journal_, "replace " + name);
     found->second = std::string(bytes);
+    if (onReplaced) onReplaced(path.filename(), bytes);
     return Replacement::Replaced;
 }
 

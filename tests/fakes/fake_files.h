@@ -63,6 +63,8 @@ public:
     std::optional<std::uint32_t> replacementError;
     // As a folder that refuses the move of NAME.new, or a reader holding it.
     bool refuseRestoring = false;
+    // Runs once a replacement has landed, with the file's name and its new bytes.
+    std::function<void(const std::filesystem::path& name, std::string_view bytes)> onReplaced;
     // How many bytes the last ReadFileStart handed out.
     std::size_t startBytesRead = 0;
 

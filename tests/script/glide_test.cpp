@@ -14,10 +14,6 @@ namespace {
 constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kSmallest = std::numeric_limits<std::int32_t>::min();
 
-CommandItem Move(std::int32_t x, std::int32_t y, std::int32_t time) {
-    return {CommandCode::Move, x, y, time};
-}
-
 struct GlideCase {
     const char* name;
     Point from;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,15 +57,79 @@ const HeldCase kHeldCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Sequences, HeldButtonTest, ::testing::ValuesIn(kHeldCases), CaseName());
 
+// Only what the system took counts: a refused down holds nothing, a refused up lets nothing go.
+struct RefusedCase {
+    const char* name;
+    std::vector<ButtonEvent> played;
+    std::set<std::size_t> refused;
+    bool leftHeld;
+};
+
+class RefusedButtonTest : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedButtonTest, CountsOnlyWhatTheSystemTook) {
+    const RefusedCase& c = GetParam();
+    FakePointer desktop;
+    desktop.refusedEvents = c.refused;
+    HeldButtonTracker tracker(desktop);
+    std::vector<bool> answers;
+    std::vector<bool> expectedAnswers;
+    for (std::size_t i = 0; i < c.played.size(); ++i) {
+        answers.push_back(tracker.SendButton(c.played[i]));
+        expectedAnswers.push_back(!c.refused.contains(i + 1));
+    }
+    EXPECT_EQ(answers, expectedAnswers);
+    EXPECT_EQ(tracker.LeftHeld(), c.leftHeld);
+}
+
+const RefusedCase kRefusedCases[] = {
+    {"DownRefused", {kDown}, {1}, false},
+    {"UpRefused", {kDown, kUp}, {2}, true},
+    {"SecondDownRefused", {kDown, kDown}, {2}, true},
+    {"DownRefusedThenUp", {kDown, kUp}, {1}, false},
+    {"RightUpRefused", {kDown, kRightDown, kRightUp, kUp}, {3}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedButtonTest, ::testing::ValuesIn(kRefusedCases),
+                         CaseName());
+
+TEST(HeldButtonTrackerTest, ARefusedReleaseIsSentAgainUntilTheSystemTakesIt) {
+    FakePointer desktop;
+    HeldButtonTracker tracker(desktop);
+    ASSERT_TRUE(tracker.SendButton(kDown));
+    desktop.refusedEvents = {2, 3};
+
+    tracker.ReleaseHeld();
+    EXPECT_TRUE(tracker.LeftHeld());
+    tracker.ReleaseHeld();
+    EXPECT_TRUE(tracker.LeftHeld());
+    tracker.ReleaseHeld();
+    EXPECT_FALSE(tracker.LeftHeld());
+    tracker.ReleaseHeld();
+
+    const DesktopEvent up = DesktopEvent::Button(kUp);
+    EXPECT_EQ(desktop.events, std::vector<DesktopEvent>(
+                                  {DesktopEvent::Button(kDown), up.Refused(), up.Refused(), up}));
+}
+
 TEST(HeldButtonTrackerTest, PassesThePointerThrough) {
     FakePointer desktop;
     desktop.current = {7, 8};
+    desktop.refusedEvents = {2};
+    desktop.desktopLostAtCheck = 2;
+    desktop.windowUnderPointer = {WindowIntegrity::Reading::Read, kHighLevel};
     HeldButtonTracker tracker(desktop);
     Point read;
     tracker.GetCursorPos(read);
-    tracker.SetCursorPos({3, 4});
+    EXPECT_TRUE(tracker.SetCursorPos({3, 4}));
+    EXPECT_FALSE(tracker.SetCursorPos({5, 6}));
+    EXPECT_TRUE(tracker.InputDesktopIsOurs());
+    EXPECT_FALSE(tracker.InputDesktopIsOurs());
+    EXPECT_TRUE(tracker.WindowUnderPointerRefusesInput());
     EXPECT_EQ(read, Point(7, 8));
-    EXPECT_EQ(desktop.events, std::vector<DesktopEvent>({DesktopEvent::Set(3, 4)}));
+    EXPECT_EQ(desktop.events, std::vector<DesktopEvent>(
+                                  {DesktopEvent::Set(3, 4), DesktopEvent::Set(5, 6).Refused()}));
+    EXPECT_EQ(desktop.current, Point(3, 4)) << "a refused set moved the pointer";
 }
 
 }  // namespace

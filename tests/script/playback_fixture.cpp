@@ -1,6 +1,7 @@
 #include "playback_fixture.h"
 
 #include <algorithm>
+#include <string>
 
 namespace kursomat::test {
 
@@ -10,6 +11,19 @@ int WaitRecorder::Count(WaitKind kind) const {
 
 void PrintTo(const WaitRecorder::Request& request, std::ostream* out) {
     *out << (request.kind == WaitKind::Step ? "step " : "pause ") << request.milliseconds << " ms";
+}
+
+std::string ToString(const PlayOutcome& outcome) {
+    switch (outcome.end) {
+        case PlayOutcome::End::Whole:
+            return "whole";
+        case PlayOutcome::End::Stopped:
+            return "stopped";
+        case PlayOutcome::End::Refused:
+            break;
+    }
+    return "command " + std::to_string(outcome.command) + " refused by " +
+           (outcome.refusal == Refusal::Desktop ? "the desktop" : "an elevated window");
 }
 
 void PumpTimeline::PumpMessages() {

@@ -16,6 +16,30 @@
 
 namespace kursomat::test {
 
+// The commands of a pack, as the parser gives them.
+inline CommandItem Move(std::int32_t x, std::int32_t y, std::int32_t time) {
+    return {CommandCode::Move, x, y, time};
+}
+inline CommandItem Click(std::int32_t time) {
+    return {CommandCode::Click, 0, 0, time};
+}
+inline CommandItem RightClick(std::int32_t time) {
+    return {CommandCode::RightClick, 0, 0, time};
+}
+inline CommandItem Down(std::int32_t time) {
+    return {CommandCode::LeftDown, 0, 0, time};
+}
+inline CommandItem Up(std::int32_t time) {
+    return {CommandCode::LeftUp, 0, 0, time};
+}
+inline CommandItem Unknown(std::int32_t time) {
+    return {CommandCode::Unknown, 0, 0, time};
+}
+
+inline DesktopEvent Button(ButtonEvent event) {
+    return DesktopEvent::Button(event);
+}
+
 class FakeRun final : public PlaybackRun {
 public:
     bool IsOn() const override { return on; }
@@ -51,6 +75,9 @@ private:
 };
 
 void PrintTo(const WaitRecorder::Request& request, std::ostream* out);
+// "whole", "stopped", "command 3 refused by the desktop", "command 1 refused by an elevated
+// window".
+std::string ToString(const PlayOutcome& outcome);
 
 // One ordered log of what reached the desktop and of every pump and sleep, as "set(x,y)",
 // "left-down", ..., "pump", "sleep".
@@ -74,7 +101,9 @@ private:
 
 class PlaybackTest : public ::testing::Test {
 protected:
-    void Play(const CommandList& commands) { PlayCommands(commands, run, pointer, recorder); }
+    PlayOutcome Play(const CommandList& commands) {
+        return PlayCommands(commands, run, pointer, recorder);
+    }
     double Elapsed() const { return clock.now - startSeconds; }
 
     FakePointer pointer;

@@ -14,29 +14,6 @@ namespace {
 
 using Timeline = std::vector<std::string>;
 
-CommandItem Move(std::int32_t x, std::int32_t y, std::int32_t time) {
-    return {CommandCode::Move, x, y, time};
-}
-CommandItem Click(std::int32_t time) {
-    return {CommandCode::Click, 0, 0, time};
-}
-CommandItem RightClick(std::int32_t time) {
-    return {CommandCode::RightClick, 0, 0, time};
-}
-CommandItem Down(std::int32_t time) {
-    return {CommandCode::LeftDown, 0, 0, time};
-}
-CommandItem Up(std::int32_t time) {
-    return {CommandCode::LeftUp, 0, 0, time};
-}
-CommandItem Unknown(std::int32_t time) {
-    return {CommandCode::Unknown, 0, 0, time};
-}
-
-DesktopEvent Button(ButtonEvent event) {
-    return DesktopEvent::Button(event);
-}
-
 struct ButtonCase {
     const char* name;
     CommandItem command;

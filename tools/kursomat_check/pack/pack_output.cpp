@@ -63,14 +63,14 @@ void WriteTsv(std::ostream& out, PackCheck& check) {
 void WriteTable(std::ostream& out, PackCheck& check) {
     out << "pack id " << IdText(check) << "\n\n";
     std::size_t index = 0;
-    for (NumberedCommand numbered; check.Next(numbered);) {
+    for (NumberedCommand numbered; check.Next(numbered); ++index) {
         if (index == 0) {
             out << AlignRight("#", kNumberWidth) << AlignRight("line", kNumberWidth) << "  "
                 << AlignLeft("command", kNameWidth) << AlignRight("x", kValueWidth)
                 << AlignRight("y", kValueWidth) << AlignRight("time ms", kValueWidth) << '\n';
         }
         const CommandItem& c = numbered.command;
-        out << AlignRight(DecimalText(++index), kNumberWidth)
+        out << AlignRight(DecimalText(CommandNumber(index)), kNumberWidth)
             << AlignRight(DecimalText(numbered.line), kNumberWidth) << "  "
             << AlignLeft(CommandName(c.code), kNameWidth)
             << AlignRight(DecimalText(c.x), kValueWidth)

@@ -9,17 +9,19 @@ PlayEvent SimulatedDesktop::EventNow(PlayEvent::Kind kind) const {
     return event;
 }
 
-void SimulatedDesktop::SetCursorPos(Point position) {
+bool SimulatedDesktop::SetCursorPos(Point position) {
     position_ = position;
     PlayEvent event = EventNow(PlayEvent::Kind::PointerSet);
     event.position = position;
     listener_(event);
+    return true;
 }
 
-void SimulatedDesktop::SendButton(ButtonEvent button) {
+bool SimulatedDesktop::SendButton(ButtonEvent button) {
     PlayEvent event = EventNow(PlayEvent::Kind::Button);
     event.button = button;
     listener_(event);
+    return true;
 }
 
 void SimulatedDesktop::Wait(WaitKind kind, std::int32_t milliseconds,

@@ -1,6 +1,7 @@
 #pragma once
-// A desktop for dry runs: an unbounded pointer, a clock of whole milliseconds that only the waits
-// move on (each by exactly its length), and a run that is on throughout.
+// A desktop for dry runs: one that takes every set and button event, an unbounded pointer, a clock
+// of whole milliseconds that only the waits move on (each by exactly its length), and a run that is
+// on throughout.
 
 #include <cstdint>
 #include <functional>
@@ -29,8 +30,10 @@ public:
         : position_(start), listener_(std::move(listener)), commandDone_(std::move(commandDone)) {}
 
     void GetCursorPos(Point& position) override { position = position_; }
-    void SetCursorPos(Point position) override;
-    void SendButton(ButtonEvent button) override;
+    bool SetCursorPos(Point position) override;
+    bool SendButton(ButtonEvent button) override;
+    bool InputDesktopIsOurs() override { return true; }
+    bool WindowUnderPointerRefusesInput() override { return false; }
 
     // Sets take no time here: each step lasts its length without counting from the glide's start.
     void StartGlide() override {}
