@@ -31,7 +31,7 @@ TEST_P(HeldButtonTest, EndOfRunReleasesTheLeftButtonAPackPressed) {
 
     GetParam().end(*this);
 
-    EXPECT_FALSE(controller.State().isRunning);
+    EXPECT_FALSE(Running());
     EXPECT_THAT(pointer.events, ElementsAre(kLeftDown, kLeftUp));
 }
 

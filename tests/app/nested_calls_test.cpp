@@ -73,7 +73,7 @@ TEST_F(NestedCallsTest, StopAndStartInsidePlaybackWaitHandTheDesktopToTheNewRun)
                             DesktopEvent::Button(ButtonEvent::LeftUp)));
     // The old playback then acts no more: not even the rest of its glide.
     EXPECT_EQ(pointer.events.size(), eventsAfterNewRun);
-    EXPECT_TRUE(controller.State().isRunning);
+    EXPECT_TRUE(Running());
     // Only the new run arms the timer.
     EXPECT_EQ(CountOf(journal, "timer 1000"), 1);
     EXPECT_EQ(journal.back(), "timer 1000");
@@ -102,7 +102,7 @@ TEST_P(TimeoutMessageTest, ShowsOnceAndStopsOnlyTheRunStillOn) {
     controller.OnRepeatTimer();
 
     EXPECT_THAT(messageBoxes.shown, ElementsAre(texts::kPackTimeout));
-    EXPECT_EQ(controller.State().isRunning, GetParam().runningAfter);
+    EXPECT_EQ(Running(), GetParam().runningAfter);
     EXPECT_EQ(CountOf(journal, "tray add stopped refused"), GetParam().stops);
 }
 
@@ -143,7 +143,7 @@ TEST_F(NestedCallsTest, NewRunTicksWhileTheOldRunsTimeoutMessageIsOpen) {
 
     EXPECT_THAT(playedWhileOpen, ElementsAre(DesktopEvent::Set(8, 8)));
     EXPECT_THAT(messageBoxes.shown, ElementsAre(texts::kPackTimeout));
-    EXPECT_TRUE(controller.State().isRunning);
+    EXPECT_TRUE(Running());
 }
 
 // ---- Close in the middle of a run --------------------------------------------------------------

@@ -96,8 +96,8 @@ void RunControllerHarness::TypeAltX(AltXWay way) {
 }
 
 std::string RunControllerHarness::StateLine() const {
-    const bool running = controller.State().isRunning;
-    const std::u16string& caption = controller.TrayMenu().at(IndexOf(MenuItem::StartStop)).caption;
+    const bool running = Running();
+    const std::u16string& caption = TrayMenu().at(IndexOf(MenuItem::StartStop)).caption;
     const std::string captionName = caption == texts::kMenuStop    ? "Stop"
                                     : caption == texts::kMenuStart ? "Start"
                                                                    : "other";

@@ -33,6 +33,19 @@ enum class AltXWay {
     HookThenHotKey,
 };
 
+// What the controller keeps inside, for the checks that the journal cannot show.
+class RunControllerTestPeer {
+public:
+    static bool Running(const RunController& c) { return c.isRunning_; }
+    static const kursomat::Settings& AcceptedSettings(const RunController& c) {
+        return c.settings_;
+    }
+    static const PackWatch& Watch(const RunController& c) { return c.watch_; }
+    static bool TrayIconShown(const RunController& c) { return c.iconShown_; }
+    static const MenuEntries& TrayMenu(const RunController& c) { return c.trayMenu_; }
+    static const TrayIcon& Tray(const RunController& c) { return c.trayIcon_; }
+};
+
 // The tray menu as the user sees it, `first` the caption of its first item.
 MenuEntries TrayMenuShowing(std::u16string_view first);
 
@@ -55,6 +68,15 @@ public:
     void TypeAltX(AltXWay way = AltXWay::Hook);
     // "state running, caption Stop" and the like.
     std::string StateLine() const;
+
+    bool Running() const { return RunControllerTestPeer::Running(controller); }
+    const kursomat::Settings& AcceptedSettings() const {
+        return RunControllerTestPeer::AcceptedSettings(controller);
+    }
+    const PackWatch& Watch() const { return RunControllerTestPeer::Watch(controller); }
+    bool TrayIconShown() const { return RunControllerTestPeer::TrayIconShown(controller); }
+    const MenuEntries& TrayMenu() const { return RunControllerTestPeer::TrayMenu(controller); }
+    const TrayIcon& Tray() const { return RunControllerTestPeer::Tray(controller); }
 
     Journal journal;
     FakeMainWindow window{journal};

@@ -64,12 +64,12 @@ TEST_P(TransitionTest, TakesItsStepsInTheOrdersTheUserSees) {
         EXPECT_LT(PositionOf(journal, order.earlier), PositionOf(journal, order.later))
             << "\"" << order.earlier << "\" comes before \"" << order.later << "\"";
     }
-    EXPECT_EQ(controller.State().isRunning, c.runningAfter);
-    EXPECT_EQ(controller.TrayMenu()[IndexOf(MenuItem::StartStop)].caption,
+    EXPECT_EQ(Running(), c.runningAfter);
+    EXPECT_EQ(TrayMenu()[IndexOf(MenuItem::StartStop)].caption,
               c.runningAfter ? texts::kMenuStop : texts::kMenuStart);
     EXPECT_EQ(repeatTimer.Interval(), c.runningAfter ? 500u : 0u);
     if (!c.runningAfter) {
-        EXPECT_EQ(controller.Watch().LastPackId(), 0);
+        EXPECT_EQ(Watch().LastPackId(), 0);
     }
 }
 
@@ -216,8 +216,8 @@ TEST_F(RunControllerTest, CountdownFindsTheRunOnAndTheFirstTickPlaysRightAfterIt
 
     EXPECT_EQ(stateDuringCountdown, "state running, caption Stop");
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(3, 4)));
-    EXPECT_EQ(controller.Watch().LastPackId(), 7);
-    EXPECT_EQ(controller.Watch().LastPackSeconds(), clock.now);
+    EXPECT_EQ(Watch().LastPackId(), 7);
+    EXPECT_EQ(Watch().LastPackSeconds(), clock.now);
 }
 
 TEST_F(RunControllerTest, CaptionReadsStopDuringCountdownAndPlayback) {
@@ -225,17 +225,16 @@ TEST_F(RunControllerTest, CaptionReadsStopDuringCountdownAndPlayback) {
     WritePack(Pack(7, {R"(<command type="click" time="100"/>)"}));
     std::vector<std::u16string> seen;
     countdownWindow.whileShown = [&] {
-        seen.push_back(controller.TrayMenu()[IndexOf(MenuItem::StartStop)].caption);
+        seen.push_back(TrayMenu()[IndexOf(MenuItem::StartStop)].caption);
     };
-    pump.AtPump(pump.pumps + 1, [&] {
-        seen.push_back(controller.TrayMenu()[IndexOf(MenuItem::StartStop)].caption);
-    });
+    pump.AtPump(pump.pumps + 1,
+                [&] { seen.push_back(TrayMenu()[IndexOf(MenuItem::StartStop)].caption); });
 
     controller.OnMenuItem(MenuItem::StartStop);
     controller.OnMenuItem(MenuItem::StartStop);
 
     EXPECT_THAT(seen, ElementsAre(texts::kMenuStop, texts::kMenuStop));
-    EXPECT_EQ(controller.TrayMenu(), TrayMenuShowing(u"Старт"));
+    EXPECT_EQ(TrayMenu(), TrayMenuShowing(u"Старт"));
 }
 
 TEST_F(RunControllerTest, StartAgainAfterStopPlaysTheSamePackAgain) {
@@ -266,7 +265,7 @@ TEST_F(RunControllerTest, RunStartedAgainOnASilentWriterWaitsTheFullWaitTime) {
     controller.OnRepeatTimer();
 
     EXPECT_THAT(messageBoxes.shown, ElementsAre(texts::kPackTimeout));
-    EXPECT_FALSE(controller.State().isRunning);
+    EXPECT_FALSE(Running());
     EXPECT_EQ(repeatTimer.Interval(), 0u);
 }
 
@@ -282,7 +281,7 @@ TEST_F(RunControllerTest, FirstRunOfTheProgramCannotTimeOutBeforeItsFirstPack) {
     controller.OnRepeatTimer();
 
     EXPECT_TRUE(messageBoxes.shown.empty());
-    EXPECT_TRUE(controller.State().isRunning);
+    EXPECT_TRUE(Running());
 }
 
 // ---- the tick ---------------------------------------------------------------------------------
@@ -330,7 +329,7 @@ TEST_P(TickTest, PlaysEachNewPackOnceAndTimesOut) {
         EXPECT_EQ(pointer.events.size() > eventsBefore, step.plays);
         EXPECT_EQ(messageBoxes.shown.size() > messagesBefore, step.timesOut);
         // A timeout ends the run; no tick comes after it.
-        EXPECT_EQ(controller.State().isRunning, !step.timesOut);
+        EXPECT_EQ(Running(), !step.timesOut);
     }
     for (const std::u16string& message : messageBoxes.shown) {
         EXPECT_EQ(message, texts::kPackTimeout);
@@ -426,7 +425,7 @@ TEST_F(RunControllerTest, FileTooLargeForMemoryIsATickWithoutNewPack) {
     files.allocationFails = true;
 
     controller.OnRepeatTimer();
-    EXPECT_TRUE(controller.State().isRunning);
+    EXPECT_TRUE(Running());
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(7, 0)));
     clock.now += 11;
     controller.OnRepeatTimer();
@@ -453,7 +452,7 @@ TEST_P(PeriodTest, StartArmsTheTimerWithTheRoundedPeriod) {
 
     EXPECT_EQ(journal.back(), "timer " + std::to_string(GetParam().interval));
     EXPECT_EQ(repeatTimer.Interval(), GetParam().interval);
-    EXPECT_TRUE(controller.State().isRunning);
+    EXPECT_TRUE(Running());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -486,7 +485,7 @@ TEST_F(RunControllerTest, TinyPeriodKeepsCheckingAndTimesOut) {
 
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(7, 0), DesktopEvent::Set(8, 0)));
     EXPECT_THAT(messageBoxes.shown, ElementsAre(texts::kPackTimeout));
-    EXPECT_FALSE(controller.State().isRunning);
+    EXPECT_FALSE(Running());
 }
 
 // A negative period leaves the timer disarmed: the run's one tick takes the text as it reads it,
@@ -499,7 +498,7 @@ TEST_F(RunControllerTest, NegativePeriodsOnlyTickTakesAnUnfinishedText) {
 
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(7, 0)));
     EXPECT_EQ(repeatTimer.Interval(), 0u);
-    EXPECT_TRUE(controller.State().isRunning);
+    EXPECT_TRUE(Running());
 }
 
 }  // namespace

@@ -280,7 +280,7 @@ TEST_F(StatusFileTest, TimeoutIsWrittenBeforeItsMessageAndAStopUnderItWritesNoth
     EXPECT_EQ(underTheMessage, timedOut);
     EXPECT_EQ(writesOfTheStop, 0);
     EXPECT_EQ(StatusBytes(), timedOut);
-    EXPECT_FALSE(controller.State().isRunning);
+    EXPECT_FALSE(Running());
 }
 
 TEST_F(StatusFileTest, CloseWhileStoppedWritesNothing) {
