@@ -107,4 +107,37 @@ std::string RunControllerHarness::StateLine() const {
     return line;
 }
 
+namespace run_ends {
+
+void MenuStop(RunControllerHarness& h) {
+    h.RightClickAndChoose(static_cast<int>(IndexOf(MenuItem::StartStop)));
+}
+
+void DoubleClick(RunControllerHarness& h) {
+    h.DoubleClick();
+}
+
+void AltX(RunControllerHarness& h) {
+    h.TypeAltX();
+}
+
+void AltXThroughTheHotKey(RunControllerHarness& h) {
+    h.TypeAltX(AltXWay::HotKey);
+}
+
+void Timeout(RunControllerHarness& h) {
+    h.clock.now += 11;
+    h.controller.OnRepeatTimer();
+}
+
+void MenuClose(RunControllerHarness& h) {
+    h.RightClickAndChoose(static_cast<int>(IndexOf(MenuItem::Close)));
+}
+
+void SessionEnd(RunControllerHarness& h) {
+    h.controller.EndSession();
+}
+
+}  // namespace run_ends
+
 }  // namespace kursomat::test

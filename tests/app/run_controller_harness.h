@@ -97,4 +97,31 @@ public:
     RunController controller;
 };
 
+// The ways a run that is on ends, each as the user or the system brings it about; a data.xml
+// that stops changing ends it after the 10 s wait that `StartUpWith("1\r\n10\r\n")` sets.
+namespace run_ends {
+void MenuStop(RunControllerHarness& h);
+void DoubleClick(RunControllerHarness& h);
+void AltX(RunControllerHarness& h);
+void AltXThroughTheHotKey(RunControllerHarness& h);
+void Timeout(RunControllerHarness& h);
+void MenuClose(RunControllerHarness& h);
+void SessionEnd(RunControllerHarness& h);
+}  // namespace run_ends
+
+struct RunEndWay {
+    const char* name;
+    void (*end)(RunControllerHarness&);
+};
+
+inline const RunEndWay kWaysARunEnds[] = {
+    {"MenuStop", run_ends::MenuStop},
+    {"DoubleClick", run_ends::DoubleClick},
+    {"AltX", run_ends::AltX},
+    {"AltXThroughTheHotKey", run_ends::AltXThroughTheHotKey},
+    {"Timeout", run_ends::Timeout},
+    {"MenuClose", run_ends::MenuClose},
+    {"SessionEnd", run_ends::SessionEnd},
+};
+
 }  // namespace kursomat::test

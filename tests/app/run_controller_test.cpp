@@ -161,12 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             {},
             true},
-        TransitionCase{"AltXWhileRunning",
-                       true,
-                       [](RunControllerHarness& h) { h.TypeAltX(); },
-                       kStopSteps,
-                       {},
-                       false},
+        TransitionCase{"AltXWhileRunning", true, run_ends::AltX, kStopSteps, {}, false},
         // A stop request never starts a run.
         TransitionCase{"StopRequestWhileStopped",
                        false,

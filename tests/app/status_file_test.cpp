@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunEndCase{"DoubleClick",
                    [](StatusFileTest& h) {
                        h.StartOrStop();
-                       h.DoubleClick();
+                       run_ends::DoubleClick(h);
                    },
                    Lines({"run=off", "start=1", "taken=7", "played=7", "ended=stop"})},
         // A stopped play leaves `played` at the last pack played whole.
@@ -219,19 +219,18 @@ INSTANTIATE_TEST_SUITE_P(
                    [](StatusFileTest& h) { EndInsidePackEight(h, [&h] { h.StartOrStop(); }); },
                    Lines({"run=off", "start=1", "taken=8", "played=7", "ended=stop"})},
         RunEndCase{"AltXInsideAPlay",
-                   [](StatusFileTest& h) { EndInsidePackEight(h, [&h] { h.TypeAltX(); }); },
+                   [](StatusFileTest& h) { EndInsidePackEight(h, [&h] { run_ends::AltX(h); }); },
                    Lines({"run=off", "start=1", "taken=8", "played=7", "ended=alt-x"})},
         RunEndCase{"AltXBetweenTicks",
                    [](StatusFileTest& h) {
                        h.StartOrStop();
-                       h.TypeAltX();
+                       run_ends::AltX(h);
                    },
                    Lines({"run=off", "start=1", "taken=7", "played=7", "ended=alt-x"})},
         RunEndCase{"Timeout",
                    [](StatusFileTest& h) {
                        h.StartOrStop();
-                       h.clock.now += 11;
-                       h.controller.OnRepeatTimer();
+                       run_ends::Timeout(h);
                    },
                    Lines({"run=off", "start=1", "taken=7", "played=7", "ended=timeout"})},
         RunEndCase{"CloseInsideAPlay",
