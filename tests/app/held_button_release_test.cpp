@@ -36,11 +36,9 @@ class DragTest : public ::testing::Test, public RunControllerHarness {};
 
 TEST_F(DragTest, DragAcrossTwoPacksOfOneRunKeepsTheButtonDown) {
     StartUpWith("1\r\n10\r\n");
-    WritePack(
-        Pack(7, {R"(<command type="down"/>)", R"(<command type="move" x="10" y="10" time="0"/>)"}));
+    WritePack(Pack(7, {R"(<command type="down"/>)", Move(10, 10, 0)}));
     controller.OnMenuItem(MenuItem::StartStop);
-    WritePack(
-        Pack(8, {R"(<command type="move" x="20" y="20" time="0"/>)", R"(<command type="up"/>)"}));
+    WritePack(Pack(8, {Move(20, 20, 0), R"(<command type="up"/>)"}));
 
     controller.OnRepeatTimer();
     controller.OnMenuItem(MenuItem::StartStop);

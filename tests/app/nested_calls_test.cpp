@@ -29,10 +29,10 @@ class NestedCallsTest : public ::testing::Test, public RunControllerHarness {};
 
 TEST_F(NestedCallsTest, TimerTickDuringPlaybackReturnsAtOnce) {
     StartUpWith(kOneSecondAndTen);
-    WritePack(Pack(7, {R"(<command type="click" time="500"/>)"}));
+    WritePack(Pack(7, {Click(500)}));
     std::ptrdiff_t readsDuringNestedTick = -1;
     pump.AtTime(kPlaybackStart + 0.1, [&] {
-        WritePack(Pack(8, {R"(<command type="move" x="8" y="8" time="0"/>)"}));
+        WritePack(Pack(8, {Move(8, 8, 0)}));
         const std::ptrdiff_t readsBefore = CountOf(journal, "read data.xml");
         controller.OnRepeatTimer();
         readsDuringNestedTick = CountOf(journal, "read data.xml") - readsBefore;
@@ -52,8 +52,7 @@ TEST_F(NestedCallsTest, TimerTickDuringPlaybackReturnsAtOnce) {
 
 TEST_F(NestedCallsTest, StopAndStartInsidePlaybackWaitHandTheDesktopToTheNewRun) {
     StartUpWith(kOneSecondAndTen);
-    WritePack(Pack(
-        7, {R"(<command type="move" x="100" y="0" time="1000"/>)", R"(<command type="click"/>)"}));
+    WritePack(Pack(7, {Move(100, 0, 1000), R"(<command type="click"/>)"}));
     std::size_t eventsBeforeNewRun = 0;
     std::size_t eventsAfterNewRun = 0;
     pump.AtTime(kPlaybackStart + 0.1, [&] {
@@ -133,7 +132,7 @@ TEST_F(NestedCallsTest, NewRunTicksWhileTheOldRunsTimeoutMessageIsOpen) {
     messageBoxes.whileShown = [&] {
         DoubleClick();
         DoubleClick();
-        WritePack(Pack(8, {R"(<command type="move" x="8" y="8" time="0"/>)"}));
+        WritePack(Pack(8, {Move(8, 8, 0)}));
         clock.now += 1;
         controller.OnRepeatTimer();
         playedWhileOpen = pointer.events;
@@ -150,7 +149,7 @@ TEST_F(NestedCallsTest, NewRunTicksWhileTheOldRunsTimeoutMessageIsOpen) {
 
 struct CloseCase {
     const char* name;
-    std::string_view command;
+    std::string command;
     std::vector<DesktopEvent> afterClose;
 };
 
@@ -185,11 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, CloseDuringPlaybackTest,
     ::testing::Values(
         // The button the run holds is let go by the Stop that Close makes; nothing follows.
-        CloseCase{"Pause",
-                  R"(<command type="down" time="5000"/>)",
-                  {DesktopEvent::Button(ButtonEvent::LeftUp)}},
+        CloseCase{"Pause", Down(5000), {DesktopEvent::Button(ButtonEvent::LeftUp)}},
         // The glide ends where it stands, without the final set.
-        CloseCase{"Glide", R"(<command type="move" x="1000" y="0" time="5000"/>)", {}}),
+        CloseCase{"Glide", Move(1000, 0, 5000), {}}),
     CaseName());
 
 }  // namespace

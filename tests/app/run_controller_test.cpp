@@ -199,7 +199,7 @@ class RunControllerTest : public ::testing::Test, public RunControllerHarness {}
 
 TEST_F(RunControllerTest, CountdownFindsTheRunOnAndTheFirstTickPlaysRightAfterIt) {
     StartUpWith(kHalfSecondAndTen);
-    WritePack(Pack(7, {R"(<command type="move" x="3" y="4" time="0"/>)"}));
+    WritePack(Pack(7, {Move(3, 4, 0)}));
     std::string stateDuringCountdown;
     countdownWindow.whileShown = [&] {
         stateDuringCountdown = StateLine();
@@ -217,7 +217,7 @@ TEST_F(RunControllerTest, CountdownFindsTheRunOnAndTheFirstTickPlaysRightAfterIt
 
 TEST_F(RunControllerTest, CaptionReadsStopDuringCountdownAndPlayback) {
     StartUpWith(kHalfSecondAndTen);
-    WritePack(Pack(7, {R"(<command type="click" time="100"/>)"}));
+    WritePack(Pack(7, {Click(100)}));
     std::vector<std::u16string> seen;
     countdownWindow.whileShown = [&] {
         seen.push_back(TrayMenu()[IndexOf(MenuItem::StartStop)].caption);
@@ -234,7 +234,7 @@ TEST_F(RunControllerTest, CaptionReadsStopDuringCountdownAndPlayback) {
 
 TEST_F(RunControllerTest, StartAgainAfterStopPlaysTheSamePackAgain) {
     StartUpWith(kHalfSecondAndTen);
-    WritePack(Pack(7, {R"(<command type="move" x="3" y="4" time="0"/>)"}));
+    WritePack(Pack(7, {Move(3, 4, 0)}));
 
     controller.OnMenuItem(MenuItem::StartStop);
     controller.OnMenuItem(MenuItem::StartStop);
@@ -392,8 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RunControllerTest, PackWrittenInTwoPiecesPlaysWholeAndOnce) {
     StartUpWith(kHalfSecondAndTen);
-    const std::string whole = Pack(7, {R"(<command type="move" x="1" y="10" time="0"/>)",
-                                       R"(<command type="move" x="2" y="20" time="0"/>)"});
+    const std::string whole = Pack(7, {Move(1, 10, 0), Move(2, 20, 0)});
     // Cut inside the second move's y value: read as it stands, it would move to 2,2.
     WritePack(whole.substr(0, whole.find("y=\"20") + 4));
     controller.OnMenuItem(MenuItem::StartStop);

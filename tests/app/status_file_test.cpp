@@ -26,9 +26,9 @@ using ::testing::ElementsAreArray;
 
 // Period 0.5 s, wait time 10 s.
 constexpr std::string_view kHalfSecondAndTen = "0.5\r\n10\r\n";
-constexpr std::string_view kClick = R"(<command type="click" time="0"/>)";
+const std::string kClick = Click(0);
 // A click, then a pause in which the user can act.
-constexpr std::string_view kClickAndPause = R"(<command type="click" time="100"/>)";
+const std::string kClickAndPause = Click(100);
 
 // The file's lines, each ended by CR LF.
 std::string Lines(std::initializer_list<std::string_view> lines) {
