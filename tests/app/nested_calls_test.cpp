@@ -17,7 +17,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr std::string_view kOneSecondAndTen = "1\r\n10\r\n";
 // The fake seconds clock stands here when a run's first playback begins.
 constexpr double kPlaybackStart = 1000.0;
 

@@ -23,6 +23,10 @@
 
 namespace kursomat::test {
 
+// INI.txt's settings the tests start up with: the repeat period, then the wait for a new pack.
+inline constexpr std::string_view kOneSecondAndTen = "1\r\n10\r\n";
+inline constexpr std::string_view kHalfSecondAndTen = "0.5\r\n10\r\n";
+
 // How Alt+X reaches the stop hot key.
 enum class AltXWay {
     Hook,

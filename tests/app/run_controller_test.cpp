@@ -19,8 +19,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAreArray;
 
-constexpr std::string_view kHalfSecondAndTen = "0.5\r\n10\r\n";
-
 // ---- transitions -------------------------------------------------------------------------------
 
 // Two steps in the order the user can tell: `earlier` comes before `later`.

@@ -24,8 +24,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-// Period 0.5 s, wait time 10 s.
-constexpr std::string_view kHalfSecondAndTen = "0.5\r\n10\r\n";
 const std::string kClick = Click(0);
 // A click, then a pause in which the user can act.
 const std::string kClickAndPause = Click(100);
