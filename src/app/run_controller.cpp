@@ -29,7 +29,7 @@ void RunController::OnMenuItem(MenuItem item) {
     if (shutDown_) return;
     switch (item) {
         case MenuItem::StartStop:
-            if (state_.isRunning) {
+            if (isRunning_) {
                 Stop();
             } else {
                 Start();
@@ -60,7 +60,7 @@ void RunController::Start() {
         return;
     }
     ShowAppearance({texts::kTipRunning, platform_.runningIcon, texts::kMenuStop});
-    state_.isRunning = true;
+    isRunning_ = true;
     status_.RunStarts();
     if (!countdown_.Run()) {
         StopForRefusedTimer();
@@ -72,14 +72,14 @@ void RunController::Start() {
     watch_.RunStarts(platform_.secondsClock.Seconds());
     Tick();
     if (!RunIsOn(run)) return;
-    if (!platform_.repeatTimer.SetInterval(RepeatIntervalMilliseconds(state_.repeatSeconds))) {
+    if (!platform_.repeatTimer.SetInterval(RepeatIntervalMilliseconds(settings_.repeatSeconds))) {
         StopForRefusedTimer();
     }
 }
 
 void RunController::Stop(RunEnd cause) {
     ShowAppearance({texts::kTipStopped, platform_.stoppedIcon, texts::kMenuStart});
-    state_.isRunning = false;
+    isRunning_ = false;
     watch_.RunStops();
     platform_.repeatTimer.SetInterval(0);
     countdown_.Close();
@@ -95,7 +95,7 @@ void RunController::StopForRefusedTimer() {
 }
 
 void RunController::Close(TrayIconAtExit icon) {
-    if (state_.isRunning) {
+    if (isRunning_) {
         Stop(RunEnd::Close);
     } else {
         // A release the system refused when the last run ended is still owed.
@@ -174,11 +174,11 @@ void RunController::OpenTrayMenu() {
 
 void RunController::ChooseStartStop(std::u16string_view captionShown) {
     // The run may have ended, or begun, while the menu was open.
-    if (state_.isRunning == (captionShown == texts::kMenuStop)) OnMenuItem(MenuItem::StartStop);
+    if (isRunning_ == (captionShown == texts::kMenuStop)) OnMenuItem(MenuItem::StartStop);
 }
 
 void RunController::StopRequested(std::uint64_t run) {
-    if (!shutDown_ && state_.isRunning && run == currentRun_) Stop(RunEnd::AltX);
+    if (!shutDown_ && isRunning_ && run == currentRun_) Stop(RunEnd::AltX);
 }
 
 void RunController::TaskbarCreated() {

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string_view>
 
-#include "app/run_state.h"
 #include "pack/command_list.h"
 #include "playback/held_button.h"
 #include "playback/playback.h"
@@ -27,8 +26,14 @@
 #include "shell/stop_hot_key.h"
 #include "shell/tray_icon.h"
 #include "text/code_page.h"
+#include "text/settings.h"
 
 namespace kursomat {
+
+namespace test {
+// The tests' view of the controller's inner state.
+class RunControllerTestPeer;
+}  // namespace test
 
 // How often the tray icon is tried again while the shell does not take it.
 inline constexpr std::uint32_t kIconRetryMilliseconds = 3000;
@@ -100,14 +105,9 @@ public:
     // only the first call acts.
     void Shutdown(TrayIconAtExit icon = TrayIconAtExit::Delete);
 
-    const RunState& State() const { return state_; }
-    const PackWatch& Watch() const { return watch_; }
-    bool TrayIconShown() const { return iconShown_; }
-    const MenuEntries& TrayMenu() const { return trayMenu_; }
-    const TrayIcon& Tray() const { return trayIcon_; }
-    const Countdown& StartCountdown() const { return countdown_; }
-
 private:
+    friend class test::RunControllerTestPeer;
+
     // What a playback asks of the run that started it.
     class RunPlayback;
     // How the tray shows that a run is on or not: the icon's picture and tip, and the caption of
@@ -145,11 +145,13 @@ private:
     void ShowTimeout();
     // Alt+X's flag counts at once, before its stop request is handled.
     bool RunIsOn(std::uint64_t run) const {
-        return state_.isRunning && currentRun_ == run && !hotKey_.StopRaised(run);
+        return isRunning_ && currentRun_ == run && !hotKey_.StopRaised(run);
     }
 
     RunControllerPlatform platform_;
-    RunState state_;
+    bool isRunning_ = false;
+    // As start-up accepted them from INI.txt.
+    Settings settings_;
     PackWatch watch_;
     MenuEntries trayMenu_;
     TrayIcon trayIcon_;

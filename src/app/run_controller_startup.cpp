@@ -17,8 +17,7 @@ bool RunController::StartUp() {
 
     const StartUpFiles startUp =
         CheckStartUpFiles(platform_.files, platform_.files.ProgramFolder(), platform_.codePage);
-    state_.repeatSeconds = startUp.settings.repeatSeconds;
-    state_.waitSeconds = startUp.settings.waitSeconds;
+    settings_ = startUp.settings;
     // Whatever a process that was killed left there is cleared.
     status_.ProgramStarts();
     if (!startUp.refusal.empty()) return EndStartUp(startUp.refusal);

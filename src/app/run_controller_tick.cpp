@@ -53,14 +53,13 @@ void RunController::OnRepeatTimer() {
 void RunController::Tick() {
     const std::uint64_t run = currentRun_;
     const TickInProgress inProgress(runWithTickOpen_, currentRun_);
-    if (!state_.isRunning) {
+    if (!isRunning_) {
         platform_.repeatTimer.SetInterval(0);
         return;
     }
     status_.WriteOwed();
-    const Settings settings{state_.repeatSeconds, state_.waitSeconds};
     const TickDecision decision = RunTick(watch_, platform_.files, platform_.files.ProgramFolder(),
-                                          platform_.secondsClock, settings)
+                                          platform_.secondsClock, settings_)
                                       .decision;
     if (decision.verdict == TickDecision::Verdict::Taken) {
         status_.PackTaken(decision.id);

@@ -10,10 +10,6 @@ constexpr double kPointsPerInch = 72.0;
 
 }  // namespace
 
-double TwipsPerPixel(unsigned dpi) {
-    return kTwipsPerInch / dpi;
-}
-
 int TwipsToPixels(int twips, unsigned dpi) {
     return static_cast<int>(std::lround(twips * static_cast<double>(dpi) / kTwipsPerInch));
 }

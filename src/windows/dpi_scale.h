@@ -7,7 +7,6 @@ namespace kursomat::win32 {
 
 inline constexpr unsigned kStandardDpi = 96;  // 15 twips per pixel
 
-double TwipsPerPixel(unsigned dpi);
 // Rounded to the nearest pixel.
 int TwipsToPixels(int twips, unsigned dpi);
 // The negative height that asks CreateFont for a character height of `points`.

@@ -17,7 +17,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr std::string_view kOneSecondAndTen = "1\r\n10\r\n";
 // Each desktop event takes this long on the fake clock (exactly, in binary): a click 1.95 ms.
 constexpr double kEventSeconds = 1.0 / 1024;
 

@@ -16,12 +16,7 @@ using ::testing::ElementsAre;
 const DesktopEvent kLeftDown = DesktopEvent::Button(ButtonEvent::LeftDown);
 const DesktopEvent kLeftUp = DesktopEvent::Button(ButtonEvent::LeftUp);
 
-struct RunEnd {
-    const char* name;
-    void (*end)(RunControllerHarness&);
-};
-
-class HeldButtonTest : public ::testing::TestWithParam<RunEnd>, public RunControllerHarness {};
+class HeldButtonTest : public ::testing::TestWithParam<RunEndWay>, public RunControllerHarness {};
 
 TEST_P(HeldButtonTest, EndOfRunReleasesTheLeftButtonAPackPressed) {
     StartUpWith("1\r\n10\r\n");
@@ -31,36 +26,19 @@ TEST_P(HeldButtonTest, EndOfRunReleasesTheLeftButtonAPackPressed) {
 
     GetParam().end(*this);
 
-    EXPECT_FALSE(controller.State().isRunning);
+    EXPECT_FALSE(Running());
     EXPECT_THAT(pointer.events, ElementsAre(kLeftDown, kLeftUp));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, HeldButtonTest,
-    ::testing::Values(RunEnd{"Menu", [](RunControllerHarness& h) { h.RightClickAndChoose(0); }},
-                      RunEnd{"DoubleClick", [](RunControllerHarness& h) { h.DoubleClick(); }},
-                      RunEnd{"AltX", [](RunControllerHarness& h) { h.TypeAltX(); }},
-                      RunEnd{"AltXThroughTheHotKey",
-                             [](RunControllerHarness& h) { h.TypeAltX(AltXWay::HotKey); }},
-                      RunEnd{"Timeout",
-                             [](RunControllerHarness& h) {
-                                 h.clock.now += 11;
-                                 h.controller.OnRepeatTimer();
-                             }},
-                      RunEnd{"Close", [](RunControllerHarness& h) { h.RightClickAndChoose(2); }},
-                      RunEnd{"SessionEnd",
-                             [](RunControllerHarness& h) { h.controller.EndSession(); }}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Ways, HeldButtonTest, ::testing::ValuesIn(kWaysARunEnds), CaseName());
 
 class DragTest : public ::testing::Test, public RunControllerHarness {};
 
 TEST_F(DragTest, DragAcrossTwoPacksOfOneRunKeepsTheButtonDown) {
     StartUpWith("1\r\n10\r\n");
-    WritePack(
-        Pack(7, {R"(<command type="down"/>)", R"(<command type="move" x="10" y="10" time="0"/>)"}));
+    WritePack(Pack(7, {R"(<command type="down"/>)", Move(10, 10, 0)}));
     controller.OnMenuItem(MenuItem::StartStop);
-    WritePack(
-        Pack(8, {R"(<command type="move" x="20" y="20" time="0"/>)", R"(<command type="up"/>)"}));
+    WritePack(Pack(8, {Move(20, 20, 0), R"(<command type="up"/>)"}));
 
     controller.OnRepeatTimer();
     controller.OnMenuItem(MenuItem::StartStop);

@@ -17,7 +17,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr std::string_view kOneSecondAndTen = "1\r\n10\r\n";
 // The fake seconds clock stands here when a run's first playback begins.
 constexpr double kPlaybackStart = 1000.0;
 
@@ -29,10 +28,10 @@ class NestedCallsTest : public ::testing::Test, public RunControllerHarness {};
 
 TEST_F(NestedCallsTest, TimerTickDuringPlaybackReturnsAtOnce) {
     StartUpWith(kOneSecondAndTen);
-    WritePack(Pack(7, {R"(<command type="click" time="500"/>)"}));
+    WritePack(Pack(7, {Click(500)}));
     std::ptrdiff_t readsDuringNestedTick = -1;
     pump.AtTime(kPlaybackStart + 0.1, [&] {
-        WritePack(Pack(8, {R"(<command type="move" x="8" y="8" time="0"/>)"}));
+        WritePack(Pack(8, {Move(8, 8, 0)}));
         const std::ptrdiff_t readsBefore = CountOf(journal, "read data.xml");
         controller.OnRepeatTimer();
         readsDuringNestedTick = CountOf(journal, "read data.xml") - readsBefore;
@@ -52,8 +51,7 @@ TEST_F(NestedCallsTest, TimerTickDuringPlaybackReturnsAtOnce) {
 
 TEST_F(NestedCallsTest, StopAndStartInsidePlaybackWaitHandTheDesktopToTheNewRun) {
     StartUpWith(kOneSecondAndTen);
-    WritePack(Pack(
-        7, {R"(<command type="move" x="100" y="0" time="1000"/>)", R"(<command type="click"/>)"}));
+    WritePack(Pack(7, {Move(100, 0, 1000), R"(<command type="click"/>)"}));
     std::size_t eventsBeforeNewRun = 0;
     std::size_t eventsAfterNewRun = 0;
     pump.AtTime(kPlaybackStart + 0.1, [&] {
@@ -73,7 +71,7 @@ TEST_F(NestedCallsTest, StopAndStartInsidePlaybackWaitHandTheDesktopToTheNewRun)
                             DesktopEvent::Button(ButtonEvent::LeftUp)));
     // The old playback then acts no more: not even the rest of its glide.
     EXPECT_EQ(pointer.events.size(), eventsAfterNewRun);
-    EXPECT_TRUE(controller.State().isRunning);
+    EXPECT_TRUE(Running());
     // Only the new run arms the timer.
     EXPECT_EQ(CountOf(journal, "timer 1000"), 1);
     EXPECT_EQ(journal.back(), "timer 1000");
@@ -102,7 +100,7 @@ TEST_P(TimeoutMessageTest, ShowsOnceAndStopsOnlyTheRunStillOn) {
     controller.OnRepeatTimer();
 
     EXPECT_THAT(messageBoxes.shown, ElementsAre(texts::kPackTimeout));
-    EXPECT_EQ(controller.State().isRunning, GetParam().runningAfter);
+    EXPECT_EQ(Running(), GetParam().runningAfter);
     EXPECT_EQ(CountOf(journal, "tray add stopped refused"), GetParam().stops);
 }
 
@@ -133,7 +131,7 @@ TEST_F(NestedCallsTest, NewRunTicksWhileTheOldRunsTimeoutMessageIsOpen) {
     messageBoxes.whileShown = [&] {
         DoubleClick();
         DoubleClick();
-        WritePack(Pack(8, {R"(<command type="move" x="8" y="8" time="0"/>)"}));
+        WritePack(Pack(8, {Move(8, 8, 0)}));
         clock.now += 1;
         controller.OnRepeatTimer();
         playedWhileOpen = pointer.events;
@@ -143,14 +141,14 @@ TEST_F(NestedCallsTest, NewRunTicksWhileTheOldRunsTimeoutMessageIsOpen) {
 
     EXPECT_THAT(playedWhileOpen, ElementsAre(DesktopEvent::Set(8, 8)));
     EXPECT_THAT(messageBoxes.shown, ElementsAre(texts::kPackTimeout));
-    EXPECT_TRUE(controller.State().isRunning);
+    EXPECT_TRUE(Running());
 }
 
 // ---- Close in the middle of a run --------------------------------------------------------------
 
 struct CloseCase {
     const char* name;
-    std::string_view command;
+    std::string command;
     std::vector<DesktopEvent> afterClose;
 };
 
@@ -185,11 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, CloseDuringPlaybackTest,
     ::testing::Values(
         // The button the run holds is let go by the Stop that Close makes; nothing follows.
-        CloseCase{"Pause",
-                  R"(<command type="down" time="5000"/>)",
-                  {DesktopEvent::Button(ButtonEvent::LeftUp)}},
+        CloseCase{"Pause", Down(5000), {DesktopEvent::Button(ButtonEvent::LeftUp)}},
         // The glide ends where it stands, without the final set.
-        CloseCase{"Glide", R"(<command type="move" x="1000" y="0" time="5000"/>)", {}}),
+        CloseCase{"Glide", Move(1000, 0, 5000), {}}),
     CaseName());
 
 }  // namespace

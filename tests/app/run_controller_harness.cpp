@@ -102,8 +102,8 @@ void RunControllerHarness::TypeAltX(AltXWay way) {
 }
 
 std::string RunControllerHarness::StateLine() const {
-    const bool running = controller.State().isRunning;
-    const std::u16string& caption = controller.TrayMenu().at(IndexOf(MenuItem::StartStop)).caption;
+    const bool running = Running();
+    const std::u16string& caption = TrayMenu().at(IndexOf(MenuItem::StartStop)).caption;
     const std::string captionName = caption == texts::kMenuStop    ? "Stop"
                                     : caption == texts::kMenuStart ? "Start"
                                                                    : "other";
@@ -117,5 +117,38 @@ std::string RunControllerHarness::StatusBytes() const {
     const auto found = files.files.find(files.folder / std::filesystem::path(kStatusFileName));
     return found == files.files.end() ? "(missing)" : found->second.value_or("(unreadable)");
 }
+
+namespace run_ends {
+
+void MenuStop(RunControllerHarness& h) {
+    h.RightClickAndChoose(static_cast<int>(IndexOf(MenuItem::StartStop)));
+}
+
+void DoubleClick(RunControllerHarness& h) {
+    h.DoubleClick();
+}
+
+void AltX(RunControllerHarness& h) {
+    h.TypeAltX();
+}
+
+void AltXThroughTheHotKey(RunControllerHarness& h) {
+    h.TypeAltX(AltXWay::HotKey);
+}
+
+void Timeout(RunControllerHarness& h) {
+    h.clock.now += 11;
+    h.controller.OnRepeatTimer();
+}
+
+void MenuClose(RunControllerHarness& h) {
+    h.RightClickAndChoose(static_cast<int>(IndexOf(MenuItem::Close)));
+}
+
+void SessionEnd(RunControllerHarness& h) {
+    h.controller.EndSession();
+}
+
+}  // namespace run_ends
 
 }  // namespace kursomat::test

@@ -24,6 +24,10 @@
 
 namespace kursomat::test {
 
+// INI.txt's settings the tests start up with: the repeat period, then the wait for a new pack.
+inline constexpr std::string_view kOneSecondAndTen = "1\r\n10\r\n";
+inline constexpr std::string_view kHalfSecondAndTen = "0.5\r\n10\r\n";
+
 // How Alt+X reaches the stop hot key.
 enum class AltXWay {
     Hook,
@@ -32,6 +36,19 @@ enum class AltXWay {
     // Both for one stroke: the hook matched but answered too late for the system, which passed
     // the stroke on to the hot key.
     HookThenHotKey,
+};
+
+// What the controller keeps inside, for the checks that the journal cannot show.
+class RunControllerTestPeer {
+public:
+    static bool Running(const RunController& c) { return c.isRunning_; }
+    static const kursomat::Settings& AcceptedSettings(const RunController& c) {
+        return c.settings_;
+    }
+    static const PackWatch& Watch(const RunController& c) { return c.watch_; }
+    static bool TrayIconShown(const RunController& c) { return c.iconShown_; }
+    static const MenuEntries& TrayMenu(const RunController& c) { return c.trayMenu_; }
+    static const TrayIcon& Tray(const RunController& c) { return c.trayIcon_; }
 };
 
 // The tray menu as the user sees it, `first` the caption of its first item.
@@ -62,6 +79,15 @@ public:
     // status.txt's bytes, "(missing)" or "(unreadable)".
     std::string StatusBytes() const;
 
+    bool Running() const { return RunControllerTestPeer::Running(controller); }
+    const kursomat::Settings& AcceptedSettings() const {
+        return RunControllerTestPeer::AcceptedSettings(controller);
+    }
+    const PackWatch& Watch() const { return RunControllerTestPeer::Watch(controller); }
+    bool TrayIconShown() const { return RunControllerTestPeer::TrayIconShown(controller); }
+    const MenuEntries& TrayMenu() const { return RunControllerTestPeer::TrayMenu(controller); }
+    const TrayIcon& Tray() const { return RunControllerTestPeer::Tray(controller); }
+
     Journal journal;
     FakeMainWindow window{journal};
     FakeSingleInstance singleInstance;
@@ -79,6 +105,33 @@ public:
     FakeTimer iconRetryTimer;
     FakeTimer statusRetryTimer{journal, "status retry"};
     RunController controller;
+};
+
+// The ways a run that is on ends, each as the user or the system brings it about; a data.xml
+// that stops changing ends it after the 10 s wait that `StartUpWith("1\r\n10\r\n")` sets.
+namespace run_ends {
+void MenuStop(RunControllerHarness& h);
+void DoubleClick(RunControllerHarness& h);
+void AltX(RunControllerHarness& h);
+void AltXThroughTheHotKey(RunControllerHarness& h);
+void Timeout(RunControllerHarness& h);
+void MenuClose(RunControllerHarness& h);
+void SessionEnd(RunControllerHarness& h);
+}  // namespace run_ends
+
+struct RunEndWay {
+    const char* name;
+    void (*end)(RunControllerHarness&);
+};
+
+inline const RunEndWay kWaysARunEnds[] = {
+    {"MenuStop", run_ends::MenuStop},
+    {"DoubleClick", run_ends::DoubleClick},
+    {"AltX", run_ends::AltX},
+    {"AltXThroughTheHotKey", run_ends::AltXThroughTheHotKey},
+    {"Timeout", run_ends::Timeout},
+    {"MenuClose", run_ends::MenuClose},
+    {"SessionEnd", run_ends::SessionEnd},
 };
 
 }  // namespace kursomat::test

@@ -19,8 +19,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAreArray;
 
-constexpr std::string_view kHalfSecondAndTen = "0.5\r\n10\r\n";
-
 // ---- transitions -------------------------------------------------------------------------------
 
 // Two steps in the order the user can tell: `earlier` comes before `later`.
@@ -64,12 +62,12 @@ TEST_P(TransitionTest, TakesItsStepsInTheOrdersTheUserSees) {
         EXPECT_LT(PositionOf(journal, order.earlier), PositionOf(journal, order.later))
             << "\"" << order.earlier << "\" comes before \"" << order.later << "\"";
     }
-    EXPECT_EQ(controller.State().isRunning, c.runningAfter);
-    EXPECT_EQ(controller.TrayMenu()[IndexOf(MenuItem::StartStop)].caption,
+    EXPECT_EQ(Running(), c.runningAfter);
+    EXPECT_EQ(TrayMenu()[IndexOf(MenuItem::StartStop)].caption,
               c.runningAfter ? texts::kMenuStop : texts::kMenuStart);
     EXPECT_EQ(repeatTimer.Interval(), c.runningAfter ? 500u : 0u);
     if (!c.runningAfter) {
-        EXPECT_EQ(controller.Watch().LastPackId(), 0);
+        EXPECT_EQ(Watch().LastPackId(), 0);
     }
 }
 
@@ -161,12 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             {},
             true},
-        TransitionCase{"AltXWhileRunning",
-                       true,
-                       [](RunControllerHarness& h) { h.TypeAltX(); },
-                       kStopSteps,
-                       {},
-                       false},
+        TransitionCase{"AltXWhileRunning", true, run_ends::AltX, kStopSteps, {}, false},
         // A stop request never starts a run.
         TransitionCase{"StopRequestWhileStopped",
                        false,
@@ -204,7 +197,7 @@ class RunControllerTest : public ::testing::Test, public RunControllerHarness {}
 
 TEST_F(RunControllerTest, CountdownFindsTheRunOnAndTheFirstTickPlaysRightAfterIt) {
     StartUpWith(kHalfSecondAndTen);
-    WritePack(Pack(7, {R"(<command type="move" x="3" y="4" time="0"/>)"}));
+    WritePack(Pack(7, {Move(3, 4, 0)}));
     std::string stateDuringCountdown;
     countdownWindow.whileShown = [&] {
         stateDuringCountdown = StateLine();
@@ -216,31 +209,30 @@ TEST_F(RunControllerTest, CountdownFindsTheRunOnAndTheFirstTickPlaysRightAfterIt
 
     EXPECT_EQ(stateDuringCountdown, "state running, caption Stop");
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(3, 4)));
-    EXPECT_EQ(controller.Watch().LastPackId(), 7);
-    EXPECT_EQ(controller.Watch().LastPackSeconds(), clock.now);
+    EXPECT_EQ(Watch().LastPackId(), 7);
+    EXPECT_EQ(Watch().LastPackSeconds(), clock.now);
 }
 
 TEST_F(RunControllerTest, CaptionReadsStopDuringCountdownAndPlayback) {
     StartUpWith(kHalfSecondAndTen);
-    WritePack(Pack(7, {R"(<command type="click" time="100"/>)"}));
+    WritePack(Pack(7, {Click(100)}));
     std::vector<std::u16string> seen;
     countdownWindow.whileShown = [&] {
-        seen.push_back(controller.TrayMenu()[IndexOf(MenuItem::StartStop)].caption);
+        seen.push_back(TrayMenu()[IndexOf(MenuItem::StartStop)].caption);
     };
-    pump.AtPump(pump.pumps + 1, [&] {
-        seen.push_back(controller.TrayMenu()[IndexOf(MenuItem::StartStop)].caption);
-    });
+    pump.AtPump(pump.pumps + 1,
+                [&] { seen.push_back(TrayMenu()[IndexOf(MenuItem::StartStop)].caption); });
 
     controller.OnMenuItem(MenuItem::StartStop);
     controller.OnMenuItem(MenuItem::StartStop);
 
     EXPECT_THAT(seen, ElementsAre(texts::kMenuStop, texts::kMenuStop));
-    EXPECT_EQ(controller.TrayMenu(), TrayMenuShowing(u"Старт"));
+    EXPECT_EQ(TrayMenu(), TrayMenuShowing(u"Старт"));
 }
 
 TEST_F(RunControllerTest, StartAgainAfterStopPlaysTheSamePackAgain) {
     StartUpWith(kHalfSecondAndTen);
-    WritePack(Pack(7, {R"(<command type="move" x="3" y="4" time="0"/>)"}));
+    WritePack(Pack(7, {Move(3, 4, 0)}));
 
     controller.OnMenuItem(MenuItem::StartStop);
     controller.OnMenuItem(MenuItem::StartStop);
@@ -266,7 +258,7 @@ TEST_F(RunControllerTest, RunStartedAgainOnASilentWriterWaitsTheFullWaitTime) {
     controller.OnRepeatTimer();
 
     EXPECT_THAT(messageBoxes.shown, ElementsAre(texts::kPackTimeout));
-    EXPECT_FALSE(controller.State().isRunning);
+    EXPECT_FALSE(Running());
     EXPECT_EQ(repeatTimer.Interval(), 0u);
 }
 
@@ -282,7 +274,7 @@ TEST_F(RunControllerTest, FirstRunOfTheProgramCannotTimeOutBeforeItsFirstPack) {
     controller.OnRepeatTimer();
 
     EXPECT_TRUE(messageBoxes.shown.empty());
-    EXPECT_TRUE(controller.State().isRunning);
+    EXPECT_TRUE(Running());
 }
 
 // ---- the tick ---------------------------------------------------------------------------------
@@ -330,7 +322,7 @@ TEST_P(TickTest, PlaysEachNewPackOnceAndTimesOut) {
         EXPECT_EQ(pointer.events.size() > eventsBefore, step.plays);
         EXPECT_EQ(messageBoxes.shown.size() > messagesBefore, step.timesOut);
         // A timeout ends the run; no tick comes after it.
-        EXPECT_EQ(controller.State().isRunning, !step.timesOut);
+        EXPECT_EQ(Running(), !step.timesOut);
     }
     for (const std::u16string& message : messageBoxes.shown) {
         EXPECT_EQ(message, texts::kPackTimeout);
@@ -398,8 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RunControllerTest, PackWrittenInTwoPiecesPlaysWholeAndOnce) {
     StartUpWith(kHalfSecondAndTen);
-    const std::string whole = Pack(7, {R"(<command type="move" x="1" y="10" time="0"/>)",
-                                       R"(<command type="move" x="2" y="20" time="0"/>)"});
+    const std::string whole = Pack(7, {Move(1, 10, 0), Move(2, 20, 0)});
     // Cut inside the second move's y value: read as it stands, it would move to 2,2.
     WritePack(whole.substr(0, whole.find("y=\"20") + 4));
     controller.OnMenuItem(MenuItem::StartStop);
@@ -426,7 +417,7 @@ TEST_F(RunControllerTest, FileTooLargeForMemoryIsATickWithoutNewPack) {
     files.allocationFails = true;
 
     controller.OnRepeatTimer();
-    EXPECT_TRUE(controller.State().isRunning);
+    EXPECT_TRUE(Running());
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(7, 0)));
     clock.now += 11;
     controller.OnRepeatTimer();
@@ -453,7 +444,7 @@ TEST_P(PeriodTest, StartArmsTheTimerWithTheRoundedPeriod) {
 
     EXPECT_EQ(journal.back(), "timer " + std::to_string(GetParam().interval));
     EXPECT_EQ(repeatTimer.Interval(), GetParam().interval);
-    EXPECT_TRUE(controller.State().isRunning);
+    EXPECT_TRUE(Running());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -486,7 +477,7 @@ TEST_F(RunControllerTest, TinyPeriodKeepsCheckingAndTimesOut) {
 
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(7, 0), DesktopEvent::Set(8, 0)));
     EXPECT_THAT(messageBoxes.shown, ElementsAre(texts::kPackTimeout));
-    EXPECT_FALSE(controller.State().isRunning);
+    EXPECT_FALSE(Running());
 }
 
 // A negative period leaves the timer disarmed: the run's one tick takes the text as it reads it,
@@ -499,7 +490,7 @@ TEST_F(RunControllerTest, NegativePeriodsOnlyTickTakesAnUnfinishedText) {
 
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(7, 0)));
     EXPECT_EQ(repeatTimer.Interval(), 0u);
-    EXPECT_TRUE(controller.State().isRunning);
+    EXPECT_TRUE(Running());
 }
 
 }  // namespace

@@ -51,12 +51,12 @@ TEST_P(StartUpTest, ReportsOrShowsTheIcon) {
     EXPECT_EQ(messageBoxes.shown, expectedMessages);
     EXPECT_EQ(messageBoxes.titles,
               std::vector<std::u16string>(expectedMessages.size(), u"Курсомат"));
-    EXPECT_EQ(controller.State().repeatSeconds, c.repeatSeconds);
-    EXPECT_EQ(controller.State().waitSeconds, c.waitSeconds);
+    EXPECT_EQ(AcceptedSettings().repeatSeconds, c.repeatSeconds);
+    EXPECT_EQ(AcceptedSettings().waitSeconds, c.waitSeconds);
     // The icon object is set up in every case that gets past the single-instance test.
-    EXPECT_EQ(controller.Tray().owner, FakeMainWindow::kHandle);
-    EXPECT_EQ(controller.Tray().picture, kStoppedIcon);
-    EXPECT_EQ(controller.Tray().tip, texts::kTipStopped);
+    EXPECT_EQ(Tray().owner, FakeMainWindow::kHandle);
+    EXPECT_EQ(Tray().picture, kStoppedIcon);
+    EXPECT_EQ(Tray().tip, texts::kTipStopped);
     const auto trayCalls = std::count_if(
         journal.begin(), journal.end(), [](const std::string& e) { return e.starts_with("tray"); });
     const auto destructions = std::count(journal.begin(), journal.end(), "window destroy");
@@ -134,10 +134,10 @@ TEST_F(StartUpOrderTest, AcceptedStartUpChecksBeforeItShowsTheStoppedIcon) {
     EXPECT_THAT(journal, ElementsAre("window hide", "pump", "exists INI.txt", "exists data.xml",
                                      "read INI.txt", "tray add stopped"));
     EXPECT_EQ(pump.pumps, 1);
-    EXPECT_EQ(controller.Tray().Record().owner, FakeMainWindow::kHandle);
-    EXPECT_EQ(controller.TrayMenu(), TrayMenuShowing(u"Старт"));
-    EXPECT_FALSE(controller.State().isRunning);
-    EXPECT_EQ(controller.Watch().LastPackSeconds(), std::nullopt);
+    EXPECT_EQ(Tray().Record().owner, FakeMainWindow::kHandle);
+    EXPECT_EQ(TrayMenu(), TrayMenuShowing(u"Старт"));
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(Watch().LastPackSeconds(), std::nullopt);
     EXPECT_EQ(repeatTimer.Interval(), 0u);
 }
 

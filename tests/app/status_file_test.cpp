@@ -24,11 +24,9 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-// Period 0.5 s, wait time 10 s.
-constexpr std::string_view kHalfSecondAndTen = "0.5\r\n10\r\n";
-constexpr std::string_view kClick = R"(<command type="click" time="0"/>)";
+const std::string kClick = Click(0);
 // A click, then a pause in which the user can act.
-constexpr std::string_view kClickAndPause = R"(<command type="click" time="100"/>)";
+const std::string kClickAndPause = Click(100);
 
 const std::string kProgramStarted = Lines({"run=off", "start=0", "taken=-", "played=-", "ended=-"});
 
@@ -200,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunEndCase{"DoubleClick",
                    [](StatusFileTest& h) {
                        h.StartOrStop();
-                       h.DoubleClick();
+                       run_ends::DoubleClick(h);
                    },
                    Lines({"run=off", "start=1", "taken=7", "played=7", "ended=stop"})},
         // A stopped play leaves `played` at the last pack played whole.
@@ -208,19 +206,18 @@ INSTANTIATE_TEST_SUITE_P(
                    [](StatusFileTest& h) { EndInsidePackEight(h, [&h] { h.StartOrStop(); }); },
                    Lines({"run=off", "start=1", "taken=8", "played=7", "ended=stop"})},
         RunEndCase{"AltXInsideAPlay",
-                   [](StatusFileTest& h) { EndInsidePackEight(h, [&h] { h.TypeAltX(); }); },
+                   [](StatusFileTest& h) { EndInsidePackEight(h, [&h] { run_ends::AltX(h); }); },
                    Lines({"run=off", "start=1", "taken=8", "played=7", "ended=alt-x"})},
         RunEndCase{"AltXBetweenTicks",
                    [](StatusFileTest& h) {
                        h.StartOrStop();
-                       h.TypeAltX();
+                       run_ends::AltX(h);
                    },
                    Lines({"run=off", "start=1", "taken=7", "played=7", "ended=alt-x"})},
         RunEndCase{"Timeout",
                    [](StatusFileTest& h) {
                        h.StartOrStop();
-                       h.clock.now += 11;
-                       h.controller.OnRepeatTimer();
+                       run_ends::Timeout(h);
                    },
                    Lines({"run=off", "start=1", "taken=7", "played=7", "ended=timeout"})},
         RunEndCase{"CloseInsideAPlay",
@@ -269,7 +266,7 @@ TEST_F(StatusFileTest, TimeoutIsWrittenBeforeItsMessageAndAStopUnderItWritesNoth
     EXPECT_EQ(underTheMessage, timedOut);
     EXPECT_EQ(writesOfTheStop, 0);
     EXPECT_EQ(StatusBytes(), timedOut);
-    EXPECT_FALSE(controller.State().isRunning);
+    EXPECT_FALSE(Running());
 }
 
 TEST_F(StatusFileTest, CloseWhileStoppedWritesNothing) {

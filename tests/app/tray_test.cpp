@@ -37,7 +37,7 @@ TEST_P(NotificationTest, ActsOnDoubleClickAndRightButtonUpOnly) {
 
     controller.OnTrayNotification(c.mouseMessage);
 
-    EXPECT_EQ(controller.State().isRunning, toggles);
+    EXPECT_EQ(Running(), toggles);
     EXPECT_EQ(menuHost.calls.size(), opensMenu ? 1u : 0u);
     if (!toggles && !opensMenu) {
         EXPECT_THAT(journal, IsEmpty());
@@ -53,9 +53,9 @@ TEST_F(TrayTest, DoubleClickToggles) {
     StartUpWith(kSettings);
 
     DoubleClick();
-    EXPECT_TRUE(controller.State().isRunning);
+    EXPECT_TRUE(Running());
     DoubleClick();
-    EXPECT_FALSE(controller.State().isRunning);
+    EXPECT_FALSE(Running());
 }
 
 TEST_F(TrayTest, DoubleClickDuringCountdownStopsAndClosesIt) {
@@ -64,7 +64,7 @@ TEST_F(TrayTest, DoubleClickDuringCountdownStopsAndClosesIt) {
 
     DoubleClick();
 
-    EXPECT_FALSE(controller.State().isRunning);
+    EXPECT_FALSE(Running());
     EXPECT_THAT(journal,
                 ElementsAre("hook set", "countdown created", "tray add running refused",
                             "tray modify running", "countdown shown", "tray add stopped refused",
@@ -97,7 +97,7 @@ TEST_P(TrayMenuTest, OpensWithStartStopAsDefaultThenActsOnTheChoice) {
     EXPECT_EQ(call.flags, 2u);  // TPM_RIGHTBUTTON
     EXPECT_EQ(call.at, std::nullopt);
     EXPECT_EQ(call.defaultItem, std::optional<int>(0));
-    EXPECT_EQ(controller.State().isRunning, c.runningAfter);
+    EXPECT_EQ(Running(), c.runningAfter);
     EXPECT_EQ(journal.back() == "window destroy", c.closed);
 }
 
@@ -118,7 +118,7 @@ TEST_F(TrayTest, MenuDuringCountdownStopsTheRun) {
 
     DoubleClick();
 
-    EXPECT_FALSE(controller.State().isRunning);
+    EXPECT_FALSE(Running());
     EXPECT_EQ(repeatTimer.Interval(), 0u);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "read data.xml"), 0);
 }
@@ -143,7 +143,7 @@ TEST_P(StaleMenuTest, ChoiceActsOnTheCaptionShown) {
 
     RightClickAndChoose(0);
 
-    EXPECT_EQ(controller.State().isRunning, c.runningAfter);
+    EXPECT_EQ(Running(), c.runningAfter);
     EXPECT_EQ(keyboardHook.installs, 1) << "the choice started a run";
 }
 
@@ -211,9 +211,9 @@ TEST_F(TrayTest, IconThereCountsAsShownAfterStartAndStopWithoutRetries) {
     StartUpWith(kSettings);
 
     controller.OnMenuItem(MenuItem::StartStop);
-    EXPECT_TRUE(controller.TrayIconShown());
+    EXPECT_TRUE(TrayIconShown());
     controller.OnMenuItem(MenuItem::StartStop);
-    EXPECT_TRUE(controller.TrayIconShown());
+    EXPECT_TRUE(TrayIconShown());
 
     EXPECT_THAT(TraySteps(journal), ElementsAre("tray add running refused", "tray modify running",
                                                 "tray add stopped refused", "tray modify stopped"));
@@ -223,14 +223,14 @@ TEST_F(TrayTest, IconThereCountsAsShownAfterStartAndStopWithoutRetries) {
 
 TEST_F(TrayTest, IconShownAtStartUpNeedsNoRetries) {
     StartUpWith(kSettings);
-    EXPECT_TRUE(controller.TrayIconShown());
+    EXPECT_TRUE(TrayIconShown());
     EXPECT_EQ(iconRetryTimer.Interval(), 0u);
 }
 
 TEST_F(TrayTest, IconRefusedAtStartUpIsAddedAgainUntilTheShellTakesIt) {
     trayShell.ready = false;
     StartUpWith(kSettings);
-    EXPECT_FALSE(controller.TrayIconShown());
+    EXPECT_FALSE(TrayIconShown());
     EXPECT_EQ(iconRetryTimer.Interval(), kIconRetryMilliseconds);
 
     controller.RetryTrayIcon();
@@ -241,7 +241,7 @@ TEST_F(TrayTest, IconRefusedAtStartUpIsAddedAgainUntilTheShellTakesIt) {
     journal.clear();
     controller.RetryTrayIcon();
     EXPECT_THAT(journal, ElementsAre("tray add stopped", "tray modify stopped"));
-    EXPECT_TRUE(controller.TrayIconShown());
+    EXPECT_TRUE(TrayIconShown());
     EXPECT_EQ(iconRetryTimer.Interval(), 0u);
 
     // An expiry that was already queued adds nothing more.
@@ -269,7 +269,7 @@ TEST_F(TrayTest, TaskbarRestartThatRefusesTheIconStartsTheRetries) {
 
     controller.TaskbarCreated();
 
-    EXPECT_FALSE(controller.TrayIconShown());
+    EXPECT_FALSE(TrayIconShown());
     EXPECT_EQ(iconRetryTimer.Interval(), kIconRetryMilliseconds);
 }
 
@@ -300,7 +300,7 @@ TEST_P(AfterShutdownTest, NothingActsOnceTheWindowIsDestroyed) {
     GetParam().happen(*this);
 
     EXPECT_THAT(journal, IsEmpty());
-    EXPECT_FALSE(controller.State().isRunning);
+    EXPECT_FALSE(Running());
 }
 
 INSTANTIATE_TEST_SUITE_P(

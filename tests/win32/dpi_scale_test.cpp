@@ -5,12 +5,6 @@
 namespace kursomat::win32 {
 namespace {
 
-TEST(DpiScale, TwipsPerPixelAtCommonScalings) {
-    EXPECT_DOUBLE_EQ(TwipsPerPixel(96), 15.0);
-    EXPECT_DOUBLE_EQ(TwipsPerPixel(120), 12.0);
-    EXPECT_DOUBLE_EQ(TwipsPerPixel(144), 10.0);
-}
-
 TEST(DpiScale, TwipsBecomeWholePixels) {
     struct Case {
         int twips;
