@@ -18,7 +18,7 @@
 #include "windows/window_popup_menu.h"
 #include "windows/window_timer.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 namespace {
 
 int RunMessageLoop() {
@@ -69,4 +69,4 @@ int RunProgram(HINSTANCE instance) {
     return exitCode;
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 // Builds the platform parts and RunController, starts up, and runs the message loop until the main
 // window is gone. Returns the process's exit code.
 int RunProgram(HINSTANCE instance);
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

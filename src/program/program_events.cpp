@@ -1,6 +1,6 @@
 #include "program/program_events.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 void ProgramEvents::TrayNotification(std::uint32_t mouseMessage) {
     if (controller_ != nullptr) controller_->OnTrayNotification(mouseMessage);
@@ -30,4 +30,4 @@ void ProgramEvents::SessionEnding() {
     if (controller_ != nullptr) controller_->EndSession();
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -5,7 +5,7 @@
 #include "app/run_controller.h"
 #include "windows/main_window_events.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 // The main window's timers.
 inline constexpr UINT_PTR kRepeatTimerId = 1;
@@ -29,4 +29,4 @@ private:
     RunController* controller_ = nullptr;
 };
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -5,5 +5,5 @@
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // First of all: libraries load from the system folder only, never from beside the program.
     SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
-    return kursomat::win32::RunProgram(instance);
+    return kursomat::windows::RunProgram(instance);
 }

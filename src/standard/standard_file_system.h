@@ -1,7 +1,7 @@
 #pragma once
 // Files through the standard library, for the Linux builds of the benchmarks and kursomat-check.
 // On Windows an open file here would keep its writer from renaming over it: the Windows builds
-// use win32::LocalFileSystem, which shares delete.
+// use windows::LocalFileSystem, which shares delete.
 
 #include "ports/file_system.h"
 

@@ -5,7 +5,7 @@
 #include "windows/wide_text.h"
 #include "windows/window_proc_thunk.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 namespace {
 
 constexpr wchar_t kClassName[] = L"KursomatCountdown";
@@ -197,4 +197,4 @@ LRESULT CountdownDialog::WndProc(HWND window, UINT message, WPARAM wParam, LPARA
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -7,7 +7,7 @@
 #include "ports/countdown_window.h"
 #include "windows/scoped_handles.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 // Countdown on the screen: a white, fixed dialog frame without title-bar buttons, owned by the
 // hidden main window (so it has no taskbar button), its three labels placed in twips at the real
@@ -45,4 +45,4 @@ private:
     UniqueFont timesNewRoman_;
 };
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -9,7 +9,7 @@
 #include "windows/process_integrity.h"
 #include "windows/scoped_handles.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 namespace {
 
 DWORD MouseFlag(ButtonEvent event) {
@@ -83,4 +83,4 @@ bool DesktopPointer::WindowUnderPointerRefusesInput() {
     return KeepsInjectedInputOut(program_, IntegrityOfWindowUnderPointer);
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

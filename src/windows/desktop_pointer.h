@@ -3,7 +3,7 @@
 #include "ports/injected_input.h"
 #include "ports/pointer.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 // The system pointer, and button events injected where it stands, each answered by whether the
 // system took it.
@@ -25,4 +25,4 @@ private:
     ProgramIntegrity program_;
 };
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

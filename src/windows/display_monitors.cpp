@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 namespace {
 
 BOOL CALLBACK AddMonitorArea(HMONITOR monitor, HDC, LPRECT, LPARAM found) {
@@ -27,4 +27,4 @@ std::vector<ScreenArea> DisplayMonitors::Areas() {
     return areas;
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

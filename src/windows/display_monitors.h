@@ -5,11 +5,11 @@
 
 #include "ports/monitors.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 class DisplayMonitors final : public Monitors {
 public:
     std::vector<ScreenArea> Areas() override;
 };
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

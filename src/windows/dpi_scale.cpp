@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
@@ -23,4 +23,4 @@ unsigned WindowDpi(HWND window) {
     return dpi != 0 ? dpi : kStandardDpi;
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 inline constexpr unsigned kStandardDpi = 96;  // 15 twips per pixel
 
@@ -15,4 +15,4 @@ int FontHeightForPoints(double points, unsigned dpi);
 // The dots per inch of the monitor the window is on (the program is per-monitor aware).
 unsigned WindowDpi(HWND window);
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -2,7 +2,7 @@
 
 #include "windows/wide_text.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 void ErrorMessageBoxes::ShowError(std::u16string_view title, std::u16string_view text) {
     // 0x1010: one OK button, the error icon, above every other window.
@@ -12,4 +12,4 @@ void ErrorMessageBoxes::ShowError(std::u16string_view title, std::u16string_view
                 MB_OK | MB_ICONERROR | MB_SYSTEMMODAL);
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -4,7 +4,7 @@
 
 #include "ports/message_box.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 class ErrorMessageBoxes final : public MessageBoxes {
 public:
@@ -15,4 +15,4 @@ private:
     HWND owner_;
 };
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

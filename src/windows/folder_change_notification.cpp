@@ -1,6 +1,6 @@
 #include "folder_change_notification.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 FolderChangeNotification::FolderChangeNotification(const std::filesystem::path& folder) {
     constexpr DWORD kChanges =
@@ -17,4 +17,4 @@ bool FolderChangeNotification::Changed() {
     return true;
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -6,7 +6,7 @@
 #include "ports/folder_changes.h"
 #include "scoped_handles.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 class FolderChangeNotification final : public FolderChanges {
 public:
@@ -19,4 +19,4 @@ private:
     UniqueNotificationHandle notification_;
 };
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

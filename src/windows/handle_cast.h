@@ -7,7 +7,7 @@
 
 #include "ports/handles.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 static_assert(sizeof(HWND) <= sizeof(WindowHandle) && sizeof(HICON) <= sizeof(IconHandle));
 
@@ -25,4 +25,4 @@ inline HICON ToHicon(IconHandle icon) {
     return reinterpret_cast<HICON>(static_cast<std::uintptr_t>(icon));
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

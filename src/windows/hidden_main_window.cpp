@@ -3,7 +3,7 @@
 #include "windows/handle_cast.h"
 #include "windows/window_proc_thunk.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 namespace {
 
 constexpr wchar_t kClassName[] = L"KursomatMainWindow";
@@ -83,4 +83,4 @@ LRESULT HiddenMainWindow::WndProc(HWND window, UINT message, WPARAM wParam, LPAR
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

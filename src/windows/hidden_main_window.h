@@ -5,7 +5,7 @@
 #include "ports/main_window.h"
 #include "windows/main_window_events.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 // A top-level window that is never shown: it owns the tray icon, the menu and the timers, and
 // hears the "TaskbarCreated" broadcast, which windows that only take messages would miss.
@@ -30,4 +30,4 @@ private:
     HWND window_ = nullptr;
 };
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -11,7 +11,7 @@
 #include "windows/local_file_system.h"
 #include "windows/scoped_handles.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 namespace {
 
 static_assert(static_cast<std::uint32_t>(ERROR_UNABLE_TO_MOVE_REPLACEMENT) ==
@@ -80,4 +80,4 @@ Restoration LocalFileSystem::RestoreReplacement(const std::filesystem::path& pat
     return Stands(fresh) ? Restoration::Refused : Restoration::NothingKept;
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

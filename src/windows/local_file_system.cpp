@@ -7,7 +7,7 @@
 
 #include "windows/scoped_handles.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 namespace {
 
 constexpr DWORD kReadChunk = 64 * 1024;
@@ -95,4 +95,4 @@ std::optional<std::string> LocalFileSystem::ReadFileStart(
     return bytes;
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -4,7 +4,7 @@
 
 #include "ports/file_system.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 // A folder, a hidden or a system file does not count as a file of the program's.
 bool CountsAsPlainFile(std::uint32_t attributes);
@@ -24,4 +24,4 @@ public:
     Restoration RestoreReplacement(const std::filesystem::path& path) override;
 };
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -7,11 +7,11 @@ namespace kursomat {
 
 std::unique_ptr<FileSystem> MakeLocalFiles() {
     // The program's own: it shares delete, so a writer renaming over data.xml never fails on us.
-    return std::make_unique<win32::LocalFileSystem>();
+    return std::make_unique<windows::LocalFileSystem>();
 }
 
 std::unique_ptr<FolderChanges> MakeFolderChanges(const std::filesystem::path& folder) {
-    return std::make_unique<win32::FolderChangeNotification>(folder);
+    return std::make_unique<windows::FolderChangeNotification>(folder);
 }
 
 }  // namespace kursomat

@@ -4,7 +4,7 @@
 namespace kursomat {
 
 std::unique_ptr<Monitors> MakeLocalMonitors() {
-    return std::make_unique<win32::DisplayMonitors>();
+    return std::make_unique<windows::DisplayMonitors>();
 }
 
 }  // namespace kursomat

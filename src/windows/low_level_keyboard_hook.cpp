@@ -4,7 +4,7 @@
 
 #include "windows/main_window_events.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 namespace {
 
 // Set by the run's thread before the hook's thread starts and cleared only after that thread has
@@ -124,4 +124,4 @@ bool LowLevelKeyboardHook::PostStopRequest(std::uint64_t run) {
     return PostMessageW(mainWindow_, kStopRequestMessage, static_cast<WPARAM>(run), 0) != FALSE;
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -5,7 +5,7 @@
 #include "ports/keyboard_hook.h"
 #include "windows/scoped_handles.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 // Tests only: the hook's thread without its hook, so that the hot key's way shows alone.
 struct HotKeyAloneForTests {};
@@ -41,4 +41,4 @@ private:
     DWORD threadId_ = 0;
 };
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

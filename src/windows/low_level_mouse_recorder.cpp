@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 namespace {
 
 // Neither Alt+X, the program's brake, nor Esc, which the recorded windows may need.
@@ -111,4 +111,4 @@ PointerRecording LowLevelMouseRecorder::RecordUntilStopKey(
     return {std::move(active.events), {}};
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -2,7 +2,7 @@
 
 #include "ports/pointer_recorder.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 // WH_MOUSE_LL on the calling thread, which does nothing but pump its queue until the stop key,
 // Ctrl+Alt+S, a system hot key for the length of the recording. Each event is stamped with the
@@ -15,4 +15,4 @@ public:
         const std::function<void(std::string_view stopKey)>& recording) override;
 };
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

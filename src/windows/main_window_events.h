@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 // The message the shell sends the main window about the tray icon, the mouse message in the
 // place of a mouse move's coordinates. WM_MOUSEMOVE: the end-to-end tests post it as the shell
@@ -32,4 +32,4 @@ public:
     virtual void SessionEnding() = 0;
 };
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -7,7 +7,7 @@
 #include "windows/handle_cast.h"
 #include "windows/main_window_events.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 // The port's copies of the shell's numbers.
 static_assert(static_cast<DWORD>(NotifyMessage::Add) == NIM_ADD);
@@ -47,4 +47,4 @@ bool NotifyIconShell::PostNullMessage(WindowHandle window) {
     return PostMessageW(ToHwnd(window), WM_NULL, 0, 0) != FALSE;
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

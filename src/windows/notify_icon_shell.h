@@ -8,7 +8,7 @@
 
 #include "ports/tray_shell.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 // The first-version record in its Unicode form, so that Russian tips show on every system locale.
 NOTIFYICONDATAW ToNotifyIconData(const IconRecord& record);
@@ -21,4 +21,4 @@ public:
     bool PostNullMessage(WindowHandle window) override;
 };
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

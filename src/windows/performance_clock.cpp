@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 namespace {
 
 std::int64_t Counter() {
@@ -34,4 +34,4 @@ double PerformanceClock::Seconds() {
     return last_;
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

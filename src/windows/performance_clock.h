@@ -4,7 +4,7 @@
 
 #include "ports/clock.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 // Seconds since the clock was made, from the performance counter: monotonic and finer than a
 // microsecond.
@@ -19,4 +19,4 @@ private:
     double last_ = 0.0;
 };
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -5,7 +5,7 @@
 namespace kursomat {
 
 std::unique_ptr<PointerRecorder> MakePointerRecorder() {
-    return std::make_unique<win32::LowLevelMouseRecorder>();
+    return std::make_unique<windows::LowLevelMouseRecorder>();
 }
 
 }  // namespace kursomat

@@ -5,7 +5,7 @@
 
 #include "windows/scoped_handles.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 namespace {
 
 UniqueKernelHandle OpenToken(HANDLE process) {
@@ -66,4 +66,4 @@ WindowIntegrity ReadWindowIntegrity(HWND window) {
     return {WindowIntegrity::Reading::Read, *level};
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

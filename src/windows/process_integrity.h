@@ -6,7 +6,7 @@
 
 #include "ports/injected_input.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 // A token that cannot be read counts as that of an ordinary program: not elevated, at the medium
 // level.
@@ -16,4 +16,4 @@ ProgramIntegrity ReadProgramIntegrity();
 // told apart from every other failure (a window or process gone).
 WindowIntegrity ReadWindowIntegrity(HWND window);
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

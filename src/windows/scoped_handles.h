@@ -6,7 +6,7 @@
 #include <memory>
 #include <type_traits>
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 struct KernelHandleCloser {
     void operator()(HANDLE handle) const { CloseHandle(handle); }
@@ -44,4 +44,4 @@ struct FontDeleter {
 };
 using UniqueFont = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 SessionMutex::SessionMutex(std::wstring_view name) {
     const std::wstring terminated(name);
@@ -15,4 +15,4 @@ SessionMutex::SessionMutex(std::wstring_view name) {
     anotherCopy_ = error == ERROR_ALREADY_EXISTS || error == ERROR_ACCESS_DENIED;
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

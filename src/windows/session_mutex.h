@@ -5,7 +5,7 @@
 #include "ports/single_instance.h"
 #include "windows/scoped_handles.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 inline constexpr std::wstring_view kProgramMutexName =
     L"Local\\Kursomat.SingleInstance.7f3c2a9e-5b14-4d8e-9a61-0c2f8e4b7d53";
@@ -21,4 +21,4 @@ private:
     bool anotherCopy_ = false;
 };
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 namespace {
 
 constexpr double kProbeSeconds = 0.0003;
@@ -49,4 +49,4 @@ double ShortSleep::MeasuredSleep(double seconds) const {
     return clock_.Seconds() - start;
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -6,7 +6,7 @@
 
 #include "ports/clock.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 class ShortSleep {
 public:
@@ -31,4 +31,4 @@ private:
     int lateInARow_ = 0;
 };
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 std::optional<SingleByteCodePage::Table> SingleByteTableOf(unsigned codePage) {
     CPINFO info{};
@@ -28,4 +28,4 @@ SingleByteCodePage SystemCodePage() {
     return SingleByteCodePage::Windows1251();
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

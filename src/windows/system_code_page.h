@@ -4,7 +4,7 @@
 
 #include "text/code_page.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 // The table of a single-byte code page as the system converts it; nullopt for a code page whose
 // characters may take more than one byte, or one the system does not know.
@@ -14,4 +14,4 @@ std::optional<SingleByteCodePage::Table> SingleByteTableOf(unsigned codePage);
 // does), else Windows-1251.
 SingleByteCodePage SystemCodePage();
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 namespace {
 
 // Not yet in every SDK's headers; older systems refuse it and get the plain timer.
@@ -103,4 +103,4 @@ bool ThreadMessagePump::WaitForMessageOr(DWORD handleCount, DWORD timeout) {
     return woke != WAIT_TIMEOUT && !(handleCount == 1 && woke == WAIT_OBJECT_0);
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

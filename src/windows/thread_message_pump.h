@@ -5,7 +5,7 @@
 #include "windows/scoped_handles.h"
 #include "windows/short_sleep.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 // How the waits sleep. The composition root takes PreciseShortSleep where
 // ShortSleep::ProvesPrecise(), and WaitableTimer elsewhere.
@@ -47,4 +47,4 @@ private:
     ShortSleep shortSleep_;
 };
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

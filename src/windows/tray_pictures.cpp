@@ -3,7 +3,7 @@
 #include "windows/handle_cast.h"
 #include "windows/resource_ids.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 namespace {
 
 // At the size the notification area asks for; the 16-pixel picture is scaled to it.
@@ -27,4 +27,4 @@ IconHandle TrayPictures::runningIcon() const {
     return ToIconHandle(running_.get());
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -5,7 +5,7 @@
 #include "ports/handles.h"
 #include "windows/scoped_handles.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 // The tray icon's two pictures: stoppedIcon (grey mouse, stopped) and runningIcon (green mouse,
 // running).
@@ -21,4 +21,4 @@ private:
     UniqueIcon running_;
 };
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

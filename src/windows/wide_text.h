@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t));
 
@@ -12,4 +12,4 @@ inline std::wstring WideText(std::u16string_view text) {
     return std::wstring(text.begin(), text.end());
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

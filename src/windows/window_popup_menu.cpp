@@ -3,7 +3,7 @@
 #include "windows/scoped_handles.h"
 #include "windows/wide_text.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 namespace {
 
 // The port's copy of the system's flags.
@@ -49,4 +49,4 @@ std::optional<int> WindowPopupMenu::PopupMenu(const MenuEntries& items, std::uin
     return command - 1;
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

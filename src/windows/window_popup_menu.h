@@ -4,7 +4,7 @@
 
 #include "ports/popup_menu.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 // A menu built for each showing and tracked by the owner window; TrackPopupMenu returns the
 // chosen command instead of sending it.
@@ -19,4 +19,4 @@ private:
     HWND owner_;
 };
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 template <class Owner>
 LRESULT CALLBACK WindowProcThunk(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -19,4 +19,4 @@ LRESULT CALLBACK WindowProcThunk(HWND window, UINT message, WPARAM wParam, LPARA
     return owner->WndProc(window, message, wParam, lParam);
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

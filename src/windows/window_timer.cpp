@@ -1,6 +1,6 @@
 #include "windows/window_timer.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 bool WindowTimer::SetInterval(std::uint32_t milliseconds) {
     if (milliseconds == 0) {
@@ -12,4 +12,4 @@ bool WindowTimer::SetInterval(std::uint32_t milliseconds) {
     return SetTimer(window_, id_, milliseconds, nullptr) != 0;
 }
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -4,7 +4,7 @@
 
 #include "ports/periodic_timer.h"
 
-namespace kursomat::win32 {
+namespace kursomat::windows {
 
 // A WM_TIMER timer of a window, told apart from the window's other timers by its id.
 class WindowTimer final : public PeriodicTimer {
@@ -21,4 +21,4 @@ private:
     UINT_PTR id_;
 };
 
-}  // namespace kursomat::win32
+}  // namespace kursomat::windows

@@ -43,7 +43,7 @@ public:
     RecorderProcess(const std::filesystem::path& out, const std::filesystem::path& errors)
         : errors_(errors) {
         SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-        const win32::UniqueKernelHandle errorFile = win32::OwnFileHandle(
+        const windows::UniqueKernelHandle errorFile = windows::OwnFileHandle(
             CreateFileW(errors.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                         &inherited, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         const std::filesystem::path tool = ThisProgramsFolder() / "kursomat-check.exe";
@@ -85,7 +85,7 @@ public:
 
 private:
     std::filesystem::path errors_;
-    win32::UniqueKernelHandle process_;
+    windows::UniqueKernelHandle process_;
     bool started_ = false;
 };
 
