@@ -1,5 +1,5 @@
 # GoogleTest from Debian's source package, so that the same tests build for Linux and Windows.
-if(KURSOMAT_FUZZ)
+if(KURSOMAT_FUZZ OR NOT KURSOMAT_TESTS)
   return()
 endif()
 
@@ -26,14 +26,21 @@ if(CMAKE_CROSSCOMPILING AND WIN32)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run.sh)
 endif()
 
+# GoogleTest's headers, the bulk of every test file's compile, precompiled once for every test
+# program of the build.
+set(_kursomat_gtest_headers_source ${CMAKE_BINARY_DIR}/gtest_headers.cpp)
+file(CONFIGURE OUTPUT ${_kursomat_gtest_headers_source} CONTENT "// GoogleTest's headers, precompiled.\n")
+add_library(kursomat_gtest_headers STATIC ${_kursomat_gtest_headers_source})
+target_link_libraries(kursomat_gtest_headers PRIVATE GTest::gmock GTest::gtest)
+target_precompile_headers(kursomat_gtest_headers PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+
 # kursomat_add_test_program(NAME SOURCES... LIBRARIES...): natively one CTest test per case,
 # in the Windows build one CTest test for the whole program, run through Wine.
-# GoogleTest's headers, the bulk of every test file's compile, are precompiled once per program.
 function(kursomat_add_test_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest_main)
-  target_precompile_headers(${name} PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+  target_precompile_headers(${name} REUSE_FROM kursomat_gtest_headers)
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${name} COMMAND ${name})
   else()
