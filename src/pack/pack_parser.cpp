@@ -14,15 +14,7 @@
 namespace kursomat {
 namespace {
 
-// The markers; each '"' stands for any byte that reads as a quote.
-constexpr std::string_view kPackOpen = "<pack id=\"";
-constexpr std::string_view kPackClose = "\">";
-constexpr std::string_view kPackEnd = "</pack>";
-constexpr std::string_view kCommandOpen = "<command type=\"";
 constexpr std::string_view kQuote = "\"";
-constexpr std::string_view kXOpen = "x=\"";
-constexpr std::string_view kYOpen = "y=\"";
-constexpr std::string_view kTimeOpen = "time=\"";
 
 struct TypeName {
     std::string_view name;
@@ -36,6 +28,17 @@ constexpr TypeName kTypes[] = {
     {"down", CommandCode::LeftDown},
     {"up", CommandCode::LeftUp},
 };
+
+}  // namespace
+
+std::string_view TypeNameOf(CommandCode code) {
+    for (const TypeName& known : kTypes) {
+        if (known.code == code) return known.name;
+    }
+    return {};
+}
+
+namespace {
 
 char FoldCase(char byte) {
     return (byte >= 'A' && byte <= 'Z') ? static_cast<char>(byte + ('a' - 'A')) : byte;

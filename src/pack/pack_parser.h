@@ -17,6 +17,18 @@
 
 namespace kursomat {
 
+// The markers of data.xml; in a file read, each '"' stands for any byte that reads as a quote.
+inline constexpr std::string_view kPackOpen = "<pack id=\"";
+inline constexpr std::string_view kPackClose = "\">";
+inline constexpr std::string_view kPackEnd = "</pack>";
+inline constexpr std::string_view kCommandOpen = "<command type=\"";
+inline constexpr std::string_view kXOpen = "x=\"";
+inline constexpr std::string_view kYOpen = "y=\"";
+inline constexpr std::string_view kTimeOpen = "time=\"";
+
+// How data.xml spells a command's type (as the reader's table does); empty for Unknown.
+std::string_view TypeNameOf(CommandCode code);
+
 // Why a line gives no command.
 enum class LineFault {
     None,             // the line gives a command

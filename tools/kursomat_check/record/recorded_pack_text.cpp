@@ -2,48 +2,33 @@
 
 #include <string_view>
 
+#include "pack/pack_parser.h"
+
 namespace kursomat::check {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-std::string_view TypeName(CommandCode code) {
-    switch (code) {
-        case CommandCode::Move:
-            return "move";
-        case CommandCode::Click:
-            return "click";
-        case CommandCode::RightClick:
-            return "rightClick";
-        case CommandCode::LeftDown:
-            return "down";
-        case CommandCode::LeftUp:
-            return "up";
-        case CommandCode::Unknown:
-            break;
-    }
-    return "none";
-}
-
-void AppendAttribute(std::string& text, std::string_view name, std::int32_t value) {
-    text.append(" ").append(name).append("=\"").append(std::to_string(value)).append("\"");
+// ` x="12"`: the attribute's marker, the value, the closing quote.
+void AppendAttribute(std::string& text, std::string_view marker, std::int32_t value) {
+    text.append(" ").append(marker).append(std::to_string(value)).append("\"");
 }
 
 }  // namespace
 
 std::string RecordedPackText(const CommandList& commands) {
-    std::string text("<pack id=\"1\">");
-    text.append(kLineEnd);
+    std::string text(kPackOpen);
+    text.append("1").append(kPackClose).append(kLineEnd);
     for (const CommandItem& command : commands) {
-        text.append("<command type=\"").append(TypeName(command.code)).append("\"");
+        text.append(kCommandOpen).append(TypeNameOf(command.code)).append("\"");
         if (command.code == CommandCode::Move) {
-            AppendAttribute(text, "x", command.x);
-            AppendAttribute(text, "y", command.y);
+            AppendAttribute(text, kXOpen, command.x);
+            AppendAttribute(text, kYOpen, command.y);
         }
-        AppendAttribute(text, "time", command.time);
+        AppendAttribute(text, kTimeOpen, command.time);
         text.append("/>").append(kLineEnd);
     }
-    text.append("</pack>").append(kLineEnd);
+    text.append(kPackEnd).append(kLineEnd);
     return text;
 }
 
