@@ -1,5 +1,6 @@
 #pragma once
-// The five-second countdown before every start. The count it shows is its only state.
+// The five-second countdown before every start: whether its window is open or shown, and the count
+// it shows.
 
 #include "ports/countdown_window.h"
 #include "ports/periodic_timer.h"
