@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <system_error>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -192,9 +193,10 @@ PlayedPack ReadPlay(const std::string& tsv) {
 TEST(RecordUnderWine, DrivenInputPlaysBackToTheSameClicksInTheSameTime) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / "kursomat_record_test";
+    std::error_code leftOver;
+    std::filesystem::remove_all(folder, leftOver);
     std::filesystem::create_directories(folder);
     const std::filesystem::path out = folder / "recorded.xml";
-    std::filesystem::remove(out);
 
     MouseHand hand;
     {
@@ -229,7 +231,10 @@ TEST(RecordUnderWine, DrivenInputPlaysBackToTheSameClicksInTheSameTime) {
             << ", driven at " << driven.at;
     }
     EXPECT_NEAR(static_cast<double>(played.total), hand.Milliseconds(), 50.0) << FileText(out);
-    std::filesystem::remove_all(folder);
+    // Wine may still hold the ended tool's standard error for a moment: the next run clears what
+    // is left, so a folder that cannot go yet is no fault of the recorder's.
+    std::error_code stillHeld;
+    std::filesystem::remove_all(folder, stillHeld);
 }
 
 }  // namespace
