@@ -6,11 +6,11 @@
 
 #include <cmath>
 #include <filesystem>
-#include <system_error>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "key_injector.h"
