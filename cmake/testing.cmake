@@ -17,7 +17,22 @@ set_directory_properties(PROPERTIES COMPILE_OPTIONS "${_kursomat_compile_options
 enable_testing()
 include(GoogleTest)
 
-if(CMAKE_CROSSCOMPILING AND WIN32)
+# Nothing 32-bit runs on these machines (their kernel has 32-bit emulation disabled, so Wine's
+# 32-bit side cannot start): the i686 Windows build compiles every test program, warnings as
+# errors, and its tests of programs stay registered but disabled; the checks of its files run.
+set(KURSOMAT_PROGRAMS_RUN_HERE ON)
+if(WIN32 AND CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  set(KURSOMAT_PROGRAMS_RUN_HERE OFF)
+endif()
+
+# kursomat_disable_where_nothing_runs(TEST...): the tests that start a program of this build.
+function(kursomat_disable_where_nothing_runs)
+  if(NOT KURSOMAT_PROGRAMS_RUN_HERE)
+    set_tests_properties(${ARGN} PROPERTIES DISABLED TRUE)
+  endif()
+endfunction()
+
+if(CMAKE_CROSSCOMPILING AND WIN32 AND KURSOMAT_PROGRAMS_RUN_HERE)
   # Each Wine start costs seconds: one prefix per build folder, made once and reused.
   set(KURSOMAT_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh
@@ -43,6 +58,7 @@ function(kursomat_add_test_program name)
   target_precompile_headers(${name} REUSE_FROM kursomat_gtest_headers)
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${name} COMMAND ${name})
+    kursomat_disable_where_nothing_runs(${name})
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   endif()

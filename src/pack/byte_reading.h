@@ -113,7 +113,7 @@ public:
     // The text of `piece`, a value or a type name that lies in `within`. The right quote's
     // character stays as it is: a type or an attribute's value ends before any quote, and the
     // number rules stop at a quote inside the pack id's value as at that character.
-    std::u16string_view Decode(std::string_view piece, std::string_view within) {
+    std::u16string_view Decode(std::string_view piece, [[maybe_unused]] std::string_view within) {
         if (piece.empty()) return {};  // also a value not found, which lies nowhere
 #if defined(__SSE2__)
         // A few ASCII characters as a rule: the sixteen bytes that end where the piece ends are

@@ -2,9 +2,15 @@
 // Rounding half to even into 32 bits, with a failure for a value beyond them: the command file's
 // values, the playback's steps and offsets, and the repeat period are rounded alike.
 
+#include <cfloat>
 #include <cstdint>
 #include <limits>
 #include <optional>
+
+// Each operation on doubles rounds to double (SSE2 on x86): x87's wider intermediates would
+// round some of the values and periods that reach this rule the other way (the 32-bit builds
+// ask for -msse2 -mfpmath=sse).
+static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round each operation to double");
 
 namespace kursomat {
 

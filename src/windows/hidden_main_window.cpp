@@ -58,7 +58,7 @@ LRESULT HiddenMainWindow::WndProc(HWND window, UINT message, WPARAM wParam, LPAR
             events_.Timer(wParam);
             return 0;
         case kStopRequestMessage:
-            events_.StopRequested(static_cast<std::uint64_t>(wParam));
+            events_.StopRequested(StopRequestRun(wParam, lParam));
             return 0;
         case WM_CLOSE:
             events_.CloseRequested();

@@ -120,8 +120,8 @@ std::intptr_t LowLevelKeyboardHook::CallNextHook(int code, std::uintptr_t messag
 }
 
 bool LowLevelKeyboardHook::PostStopRequest(std::uint64_t run) {
-    static_assert(sizeof(WPARAM) >= sizeof(run), "the run's number must fit in wParam");
-    return PostMessageW(mainWindow_, kStopRequestMessage, static_cast<WPARAM>(run), 0) != FALSE;
+    return PostMessageW(mainWindow_, kStopRequestMessage, StopRequestLowBits(run),
+                        StopRequestHighBits(run)) != FALSE;
 }
 
 }  // namespace kursomat::windows

@@ -10,9 +10,21 @@ namespace kursomat::windows {
 // place of a mouse move's coordinates. WM_MOUSEMOVE: the end-to-end tests post it as the shell
 // does.
 inline constexpr UINT kTrayCallbackMessage = WM_MOUSEMOVE;
-// The hot key's callback posts this to the main window to ask for the stop; wParam is the number
-// of the run it was installed for.
+// The hot key's callback posts this to the main window to ask for the stop, with the number of
+// the run it was installed for: its low 32 bits in wParam, its high 32 bits in lParam, since a
+// 32-bit program's wParam holds only 32 bits.
 inline constexpr UINT kStopRequestMessage = WM_APP + 1;
+
+inline WPARAM StopRequestLowBits(std::uint64_t run) {
+    return static_cast<WPARAM>(run & 0xFFFFFFFFu);
+}
+inline LPARAM StopRequestHighBits(std::uint64_t run) {
+    return static_cast<LPARAM>(run >> 32);
+}
+inline std::uint64_t StopRequestRun(WPARAM lowBits, LPARAM highBits) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(highBits)) << 32) |
+           static_cast<std::uint32_t>(lowBits);
+}
 
 // What the hidden main window hears, handed on to the program's logic.
 class MainWindowEvents {
