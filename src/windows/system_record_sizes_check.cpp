@@ -1,7 +1,11 @@
 // The records the program hands the system or reads from it have the sizes the system expects on
 // each width: a header or a packing that differed would show here, not on a user's desktop.
 
+// shellapi.h needs windows.h before it.
+// clang-format off
 #include <windows.h>
+#include <shellapi.h>
+// clang-format on
 
 #include <cstddef>
 
