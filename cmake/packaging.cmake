@@ -41,3 +41,12 @@ add_test(NAME package_zip
                  -DOUTDIR=${CMAKE_BINARY_DIR}/package -DMACHINE=${KURSOMAT_MACHINE_TYPE}
                  -DZIP_NAME=${CPACK_PACKAGE_FILE_NAME}.zip
                  -P ${CMAKE_CURRENT_LIST_DIR}/check_package.cmake)
+
+# Each shipped program imports by name only what its width's list holds: functions of Windows 7
+# or earlier, and the C runtime's.
+foreach(program kursomat kursomat-check)
+  add_test(NAME imports_check.${program}
+           COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP}
+                   -DLIST=${CMAKE_CURRENT_LIST_DIR}/imports/${CMAKE_SYSTEM_PROCESSOR}.txt
+                   -DEXE=$<TARGET_FILE:${program}> -P ${CMAKE_CURRENT_LIST_DIR}/check_imports.cmake)
+endforeach()

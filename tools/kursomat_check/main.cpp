@@ -1,7 +1,7 @@
 // kursomat-check: says what the program would make of INI.txt and data.xml, changing nothing.
 
 #include <cstdio>
-#include <iostream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,13 +9,17 @@
 #include "kursomat_check/buffered_output.h"
 #include "kursomat_check/run_check.h"
 #include "kursomat_check/utf8.h"
+#include "ports/console.h"
 
 namespace {
 
 int RunWithArguments(const std::vector<std::string>& args) {
     kursomat::check::UseBinaryStandardStreams();
-    kursomat::check::BufferedOutput out(stdout);
-    const int exitCode = kursomat::check::RunCheck(args, out.Stream(), std::cerr);
+    kursomat::check::BufferedOutput out(stdout, kursomat::ConsoleBehind(stdout));
+    kursomat::check::BufferedOutput err(stderr, kursomat::ConsoleBehind(stderr));
+    // Notes and prompts reach the reader at once, as the standard error's do.
+    err.Stream() << std::unitbuf;
+    const int exitCode = kursomat::check::RunCheck(args, out.Stream(), err.Stream());
     out.Flush();
     return exitCode;
 }
