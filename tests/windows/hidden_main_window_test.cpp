@@ -70,7 +70,7 @@ TEST_F(HiddenMainWindowTest, OnlyASessionThatEndsIsHandedOn) {
     SendMessageW(window_.Hwnd(), WM_ENDSESSION, FALSE, 0);
     EXPECT_EQ(events_.sessionEndings, 0) << "the end of the session was cancelled";
 
-    SendMessageW(window_.Hwnd(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    SendMessageW(window_.Hwnd(), WM_ENDSESSION, TRUE, static_cast<LPARAM>(ENDSESSION_LOGOFF));
     EXPECT_EQ(events_.sessionEndings, 1);
 }
 
