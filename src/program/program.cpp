@@ -6,6 +6,7 @@
 #include "windows/desktop_pointer.h"
 #include "windows/error_message_boxes.h"
 #include "windows/hidden_main_window.h"
+#include "windows/later_system_functions.h"
 #include "windows/local_file_system.h"
 #include "windows/low_level_keyboard_hook.h"
 #include "windows/notify_icon_shell.h"
@@ -52,7 +53,8 @@ int RunProgram(HINSTANCE instance) {
     WindowTimer statusRetryTimer(window.Hwnd(), kStatusRetryTimerId);
     WindowPopupMenu menuHost(window.Hwnd());
     NotifyIconShell trayShell;
-    CountdownDialog countdown(instance, window.Hwnd());
+    const LaterSystemFunctions laterFunctions;
+    CountdownDialog countdown(instance, window.Hwnd(), laterFunctions);
     ErrorMessageBoxes messageBoxes(window.Hwnd());
     LowLevelKeyboardHook keyboardHook(window.Hwnd());
 

@@ -66,8 +66,9 @@ DWORD LabelStyle(const LabelDesign& design) {
 
 }  // namespace
 
-CountdownDialog::CountdownDialog(HINSTANCE instance, HWND owner)
-    : instance_(instance), owner_(owner) {
+CountdownDialog::CountdownDialog(HINSTANCE instance, HWND owner,
+                                 const LaterSystemFunctions& laterFunctions)
+    : instance_(instance), owner_(owner), laterFunctions_(laterFunctions) {
     RegisterCountdownClass(instance);
 }
 
@@ -85,7 +86,7 @@ bool CountdownDialog::Create(const CountdownLabels& labels, std::u16string_view 
         Destroy();
         return false;
     }
-    const unsigned dpi = WindowDpi(window_);
+    const unsigned dpi = laterFunctions_.WindowDpi(window_);
     PlaceCentred(dpi);
     LayOutLabels(dpi);
     return true;
@@ -104,7 +105,7 @@ bool CountdownDialog::CreateLabels(const CountdownLabels& labels, std::u16string
 
 void CountdownDialog::PlaceCentred(unsigned dpi) {
     RECT frame{0, 0, TwipsToPixels(kClientWidthTwips, dpi), TwipsToPixels(kClientHeightTwips, dpi)};
-    AdjustWindowRectExForDpi(&frame, kStyle, FALSE, kExStyle, dpi);
+    laterFunctions_.GrowToWindow(frame, kStyle, kExStyle, dpi);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
 

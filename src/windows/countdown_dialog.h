@@ -5,6 +5,7 @@
 #include <array>
 
 #include "ports/countdown_window.h"
+#include "windows/later_system_functions.h"
 #include "windows/scoped_handles.h"
 
 namespace kursomat::windows {
@@ -14,7 +15,7 @@ namespace kursomat::windows {
 // DPI.
 class CountdownDialog final : public CountdownWindow {
 public:
-    CountdownDialog(HINSTANCE instance, HWND owner);
+    CountdownDialog(HINSTANCE instance, HWND owner, const LaterSystemFunctions& laterFunctions);
     ~CountdownDialog() override;
     CountdownDialog(const CountdownDialog&) = delete;
     CountdownDialog& operator=(const CountdownDialog&) = delete;
@@ -39,6 +40,7 @@ private:
 
     HINSTANCE instance_;
     HWND owner_;
+    const LaterSystemFunctions& laterFunctions_;
     HWND window_ = nullptr;
     std::array<HWND, 3> labels_{};
     UniqueFont tahoma_;

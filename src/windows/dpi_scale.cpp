@@ -18,9 +18,4 @@ int FontHeightForPoints(double points, unsigned dpi) {
     return -static_cast<int>(std::lround(points * dpi / kPointsPerInch));
 }
 
-unsigned WindowDpi(HWND window) {
-    const unsigned dpi = GetDpiForWindow(window);
-    return dpi != 0 ? dpi : kStandardDpi;
-}
-
 }  // namespace kursomat::windows

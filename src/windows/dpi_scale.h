@@ -1,8 +1,6 @@
 #pragma once
 // Twips (1/1440 inch) and points (1/72 inch) at a screen's real dots per inch.
 
-#include <windows.h>
-
 namespace kursomat::windows {
 
 inline constexpr unsigned kStandardDpi = 96;  // 15 twips per pixel
@@ -11,8 +9,5 @@ inline constexpr unsigned kStandardDpi = 96;  // 15 twips per pixel
 int TwipsToPixels(int twips, unsigned dpi);
 // The negative height that asks CreateFont for a character height of `points`.
 int FontHeightForPoints(double points, unsigned dpi);
-
-// The dots per inch of the monitor the window is on (the program is per-monitor aware).
-unsigned WindowDpi(HWND window);
 
 }  // namespace kursomat::windows

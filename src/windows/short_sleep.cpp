@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "windows/procedure_cast.h"
+
 namespace kursomat::windows {
 namespace {
 
@@ -17,10 +19,7 @@ constexpr int kLateInARow = 3;
 ShortSleep::ShortSleep(SecondsClock& clock) : clock_(clock) {
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     const FARPROC found = ntdll ? GetProcAddress(ntdll, "NtDelayExecution") : nullptr;
-    // Through the generic function pointer type, which the compiler lets any other become.
-    if (found != nullptr) {
-        delay_ = reinterpret_cast<DelayExecution>(reinterpret_cast<void (*)()>(found));
-    }
+    delay_ = ProcedureAs<DelayExecution>(found);
 }
 
 bool ShortSleep::ProvesPrecise() const {

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "fake_main_window_events.h"
+#include "fake_system_procedures.h"
 #include "thread_queue.h"
 #include "windows/dpi_scale.h"
 #include "windows/hidden_main_window.h"
+#include "windows/later_system_functions.h"
 #include "windows/window_timer.h"
 
 namespace kursomat::windows {
@@ -38,11 +40,12 @@ protected:
         test::DiscardPendingMessages();
     }
 
-    unsigned Dpi() const { return WindowDpi(dialog_.Hwnd()); }
+    unsigned Dpi() const { return laterFunctions_.WindowDpi(dialog_.Hwnd()); }
 
     test::FakeMainWindowEvents events_;
     HiddenMainWindow main_{GetModuleHandleW(nullptr), events_};
-    CountdownDialog dialog_{GetModuleHandleW(nullptr), main_.Hwnd()};
+    const LaterSystemFunctions laterFunctions_;
+    CountdownDialog dialog_{GetModuleHandleW(nullptr), main_.Hwnd(), laterFunctions_};
 };
 
 TEST_F(CountdownDialogTest, FrameIsAFixedDialogWithoutButtonsOwnedByTheMainWindow) {
@@ -73,6 +76,22 @@ TEST_F(CountdownDialogTest, ClientAreaIsItsTwipsAtTheScreensDpiAndCentred) {
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
     EXPECT_LE(std::abs(frame.left + frame.right - screenWidth), 1);
     EXPECT_LE(std::abs(frame.top + frame.bottom - screenHeight), 1);
+}
+
+// Windows 7 and 8 have none of the DPI functions later systems add: at the prefix's 96 DPI the
+// window is the same without them (countdown_system_dpi_test shows it at 144).
+TEST_F(CountdownDialogTest, WithoutTheLaterFunctionsTheWindowIsTheSame) {
+    ASSERT_TRUE(dialog_.Create(kLabels, u"5"));
+    const LaterSystemFunctions none(&test::FindInFakeSystem);
+    CountdownDialog withoutThem(GetModuleHandleW(nullptr), main_.Hwnd(), none);
+    ASSERT_TRUE(withoutThem.Create(kLabels, u"5"));
+    RECT withFunctions{};
+    GetWindowRect(dialog_.Hwnd(), &withFunctions);
+    RECT withoutFunctions{};
+    GetWindowRect(withoutThem.Hwnd(), &withoutFunctions);
+    EXPECT_TRUE(EqualRect(&withFunctions, &withoutFunctions));
+    // A frame around the client area at 96 DPI.
+    EXPECT_GT(withFunctions.right - withFunctions.left, TwipsToPixels(4095, kStandardDpi));
 }
 
 TEST_F(CountdownDialogTest, LabelsSitAtTheirPlacesWithTheirFontsAndFrames) {
@@ -181,7 +200,7 @@ TEST_F(CountdownDialogTest, CreateReportsAWindowTheSystemRefuses) {
                                       GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(gone, nullptr);
     DestroyWindow(gone);
-    CountdownDialog refused(GetModuleHandleW(nullptr), gone);
+    CountdownDialog refused(GetModuleHandleW(nullptr), gone, laterFunctions_);
 
     EXPECT_FALSE(refused.Create(kLabels, u"5"));
 
