@@ -49,8 +49,9 @@ add_library(kursomat_gtest_headers STATIC ${_kursomat_gtest_headers_source})
 target_link_libraries(kursomat_gtest_headers PRIVATE GTest::gmock GTest::gtest)
 target_precompile_headers(kursomat_gtest_headers PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
 
-# kursomat_add_test_program(NAME SOURCES... LIBRARIES...): natively one CTest test per case,
-# in the Windows build one CTest test for the whole program, run through Wine.
+# kursomat_add_test_program(NAME SOURCES... LIBRARIES...): natively one CTest test per case; in a
+# cross build one CTest test for the whole program, run through the emulator (Wine for Windows,
+# qemu-i386 for 32-bit Linux), whose start would otherwise be paid once per case.
 function(kursomat_add_test_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

@@ -3,6 +3,7 @@
 # PNG: its size must be the picture's, and the pixels at the given marks must differ from the
 # screen's own colour at a point no mark covers.
 #   TOOL, WORKDIR, OUTDIR, PACK, SCREEN: the tool, where it runs, where the files go, its arguments
+#   EMULATOR: runs TOOL (qemu-i386 in the 32-bit build)
 #   MARKS: screen points "X,Y" of marks, separated by "|"; BLANK: a screen point "X,Y" left blank
 
 foreach(program rsvg-convert convert)
@@ -17,7 +18,7 @@ set(svg "${OUTDIR}/picture.svg")
 set(png "${OUTDIR}/picture.png")
 file(REMOVE "${svg}" "${png}")
 
-execute_process(COMMAND "${TOOL}" play "${PACK}" --screen "${SCREEN}" --picture "${svg}"
+execute_process(COMMAND ${EMULATOR} "${TOOL}" play "${PACK}" --screen "${SCREEN}" --picture "${svg}"
                 WORKING_DIRECTORY "${WORKDIR}" RESULT_VARIABLE exit_code ERROR_QUIET)
 if(NOT exit_code EQUAL 0)
   message(FATAL_ERROR "kursomat-check play --picture exited with ${exit_code}")

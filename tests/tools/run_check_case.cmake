@@ -1,6 +1,7 @@
 # Runs kursomat-check once and compares its exit code, standard output and standard error with
 # what the case expects, byte for byte.
-#   TOOL, WORKDIR, EXPECT_EXIT: required; EMULATOR: runs TOOL (Wine in the Windows build)
+#   TOOL, WORKDIR, EXPECT_EXIT: required; EMULATOR: runs TOOL (Wine in the Windows build,
+#   qemu-i386 in the 32-bit one)
 #   ARGS: the arguments, separated by "|"
 #   EXPECT_STDOUT, EXPECT_STDERR: files holding the exact bytes; absent means nothing at all
 #   EXPECT_STDERR_LINE: a regular expression that the whole of standard error, one line, matches
