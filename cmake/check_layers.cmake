@@ -24,11 +24,11 @@ set(may_use_tools run playback pack text ports)
 set(may_use_fuzz run pack text ports)
 # tests/ mirrors src/ and tools/: a test in a layer's folder uses what that layer may, the Windows
 # layer's tests also the portable pieces its parts serve (the hot key's decider, the status file,
-# the tray's rules), the tool's Windows tests the Windows layer they drive the desktop with, and the
-# composition root's (the real program, end to end) everything; the
+# the tray's rules, the playback's waits), the tool's Windows tests the Windows layer they drive
+# the desktop with, and the composition root's (the real program, end to end) everything; the
 # fakes and the test support serve every test.
 set(may_use_tests ports text pack playback run shell app windows linux standard)
-set(tests_also_use_windows shell run)
+set(tests_also_use_windows shell run playback)
 set(tests_also_use_tools windows)
 set(may_use_bench ports text pack playback run shell app windows linux standard)
 set(windows_header_allowed windows program tests bench)

@@ -2,6 +2,7 @@
 
 #include "app/run_controller.h"
 #include "pack/command_list.h"
+#include "playback/finer_system_timer.h"
 #include "playback/playback.h"
 #include "run/run_tick.h"
 #include "text/refused_command.h"
@@ -81,6 +82,7 @@ void RunController::Tick() {
 
 PlayOutcome RunController::Play(const CommandList& commands) {
     const RunPlayback run(*this, currentRun_);
+    const FinerSystemTimer finerTimer(platform_.pump);
     return PlayCommands(commands, run, buttons_, waits_);
 }
 

@@ -1,6 +1,8 @@
 #include "windows/thread_message_pump.h"
 
 #include <windows.h>
+// After <windows.h>, which it needs.
+#include <mmsystem.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +13,8 @@ namespace {
 // Not yet in every SDK's headers; older systems refuse it and get the plain timer.
 constexpr DWORD kHighResolutionTimer = 0x00000002;  // CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 
-UniqueKernelHandle MakeWaitableTimer() {
-    HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, kHighResolutionTimer, TIMER_ALL_ACCESS);
-    if (timer == nullptr) timer = CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
-    return UniqueKernelHandle(timer);
-}
+// The system timer's period a play asks for where the sleeps end on its tick.
+constexpr UINT kFinerTimerMilliseconds = 1;
 
 // On the short-sleep path the sleep that watches the queue stops this long before the end, so a
 // step (10 ms) does without it. Why: BENCHMARKS.md, "The two paths of the waits".
@@ -30,8 +29,28 @@ DWORD WholeMillisecondsAbove(double seconds) {
 
 }  // namespace
 
-ThreadMessagePump::ThreadMessagePump(SecondsClock& clock, WaitPath path)
-    : clock_(clock), path_(path), timer_(MakeWaitableTimer()), shortSleep_(clock) {}
+ThreadMessagePump::SleepTimer ThreadMessagePump::MakeSleepTimer(
+    HighResolutionTimer highResolution) {
+    if (highResolution == HighResolutionTimer::WhereOffered) {
+        HANDLE timer =
+            CreateWaitableTimerExW(nullptr, nullptr, kHighResolutionTimer, TIMER_ALL_ACCESS);
+        if (timer != nullptr) return {UniqueKernelHandle(timer), true};
+    }
+    return {UniqueKernelHandle(CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS)),
+            false};
+}
+
+ThreadMessagePump::ThreadMessagePump(SecondsClock& clock, WaitPath path,
+                                     HighResolutionTimer highResolution)
+    : clock_(clock), path_(path), timer_(MakeSleepTimer(highResolution)), shortSleep_(clock) {}
+
+bool ThreadMessagePump::RequestFinerSystemTimer() {
+    return timeBeginPeriod(kFinerTimerMilliseconds) == TIMERR_NOERROR;
+}
+
+void ThreadMessagePump::ReleaseFinerSystemTimer() {
+    timeEndPeriod(kFinerTimerMilliseconds);
+}
 
 WaitPath ThreadMessagePump::Path() const {
     return shortSleep_.KeepsTime() ? path_ : WaitPath::WaitableTimer;
@@ -78,10 +97,10 @@ bool ThreadMessagePump::SleepOnce(double seconds) {
     // The time-out backs the timer up; without a timer it is the whole wait.
     DWORD timeout = WholeMillisecondsAbove(seconds);
     DWORD handleCount = 0;
-    if (timer_) {
+    if (timer_.handle) {
         LARGE_INTEGER due{};
         due.QuadPart = -static_cast<LONGLONG>(std::ceil(seconds * 1e7));  // relative, 100 ns
-        if (SetWaitableTimer(timer_.get(), &due, 0, nullptr, nullptr, FALSE)) {
+        if (SetWaitableTimer(timer_.handle.get(), &due, 0, nullptr, nullptr, FALSE)) {
             handleCount = 1;
             timeout += 1;
         }
@@ -96,7 +115,7 @@ bool ThreadMessagePump::SleepBefore(double seconds) {
 }
 
 bool ThreadMessagePump::WaitForMessageOr(DWORD handleCount, DWORD timeout) {
-    HANDLE handles[1] = {timer_.get()};
+    HANDLE handles[1] = {timer_.handle.get()};
     const DWORD woke = MsgWaitForMultipleObjectsEx(handleCount, handleCount ? handles : nullptr,
                                                    timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     // A failed wait cannot tell: the caller pumps.

@@ -10,29 +10,46 @@ namespace kursomat::windows {
 // How the waits sleep. The composition root takes PreciseShortSleep where
 // ShortSleep::ProvesPrecise(), and WaitableTimer elsewhere.
 enum class WaitPath {
-    // Windows: the high-resolution waitable timer, precise by itself.
+    // Windows: the high-resolution waitable timer, precise by itself. Before Windows 10 version
+    // 1803 a plain one, precise while a play holds a finer system timer.
     WaitableTimer,
     // Wine: short sleeps that do not watch the queue, then the clock read to the end, since a
     // sleep that watches the queue is coarse there and costly.
     PreciseShortSleep,
 };
 
+// Whether the pump may sleep on the high-resolution waitable timer. Windows before 10 version
+// 1803 has none; Hidden takes that system's path on a later one (the tests).
+enum class HighResolutionTimer { WhereOffered, Hidden };
+
 // The user-interface thread's queue. Why each path sleeps as it does, with the figures:
 // BENCHMARKS.md, "The two paths of the waits".
 class ThreadMessagePump final : public MessagePump {
 public:
     // A run of late short sleeps sends PreciseShortSleep to the timer for good.
-    ThreadMessagePump(SecondsClock& clock, WaitPath path);
+    ThreadMessagePump(SecondsClock& clock, WaitPath path,
+                      HighResolutionTimer highResolution = HighResolutionTimer::WhereOffered);
 
     // A WM_QUIT found here is posted again, so that the loop that owns the program sees it.
     void PumpMessages() override;
     bool SleepUntilMessageOr(double endSeconds) override;
+    // A plain waitable timer, and a sleep on the time-out alone, end on the system timer's tick.
+    bool SleepsNeedFinerSystemTimer() const override { return !timer_.highResolution; }
+    bool RequestFinerSystemTimer() override;
+    void ReleaseFinerSystemTimer() override;
 
-    bool HasWaitableTimer() const { return timer_ != nullptr; }
+    bool HasWaitableTimer() const { return timer_.handle != nullptr; }
+    bool HasHighResolutionTimer() const { return timer_.highResolution; }
     // The path taken now.
     WaitPath Path() const;
 
 private:
+    struct SleepTimer {
+        UniqueKernelHandle handle;
+        bool highResolution = false;
+    };
+    static SleepTimer MakeSleepTimer(HighResolutionTimer highResolution);
+
     // Each true when a message came in. SleepOnce sleeps `seconds` on the timer where there is
     // one; SleepBefore sleeps on the time-out alone, in whole milliseconds, and may wake early.
     bool SleepOnce(double seconds);
@@ -43,7 +60,7 @@ private:
 
     SecondsClock& clock_;
     WaitPath path_;
-    UniqueKernelHandle timer_;
+    SleepTimer timer_;
     ShortSleep shortSleep_;
 };
 

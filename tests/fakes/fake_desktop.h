@@ -117,7 +117,8 @@ public:
 
 // Handlers run inside a pump: at a chosen pump (counted from 1), or at the first pump at or
 // after a chosen clock reading. Sleeping moves the clock to the next handler's time or just past
-// the wait's end (by kPastTheEnd).
+// the wait's end (by kPastTheEnd). By default the system has a high-resolution timer; without one
+// it counts the requests for a finer system timer and those not yet given back.
 class FakePump final : public MessagePump {
 public:
     static constexpr double kPastTheEnd = 1e-6;
@@ -133,9 +134,24 @@ public:
 
     void PumpMessages() override;
     bool SleepUntilMessageOr(double endSeconds) override;
+    bool SleepsNeedFinerSystemTimer() const override { return !highResolutionTimer; }
+    bool RequestFinerSystemTimer() override {
+        ++finerTimerRequests;
+        if (refusesFinerTimer) return false;
+        ++finerTimerHeld;
+        return true;
+    }
+    // Below zero once more is given back than the system took.
+    void ReleaseFinerSystemTimer() override { --finerTimerHeld; }
 
     int pumps = 0;
     int sleeps = 0;
+
+    bool highResolutionTimer = true;
+    bool refusesFinerTimer = false;
+    // Every request, taken or refused; the taken ones not yet given back.
+    int finerTimerRequests = 0;
+    int finerTimerHeld = 0;
 
 private:
     FakeClock& clock_;

@@ -87,6 +87,9 @@ public:
 
     void PumpMessages() override;
     bool SleepUntilMessageOr(double endSeconds) override;
+    bool SleepsNeedFinerSystemTimer() const override { return pump_.SleepsNeedFinerSystemTimer(); }
+    bool RequestFinerSystemTimer() override { return pump_.RequestFinerSystemTimer(); }
+    void ReleaseFinerSystemTimer() override { pump_.ReleaseFinerSystemTimer(); }
 
     std::vector<std::string> Entries();
 
