@@ -9,7 +9,7 @@
 # is shut down before the display goes away; the exit status is COMMAND's. With
 # KURSOMAT_WINE_PREFIX set, that prefix serves instead of the build folder's own: lanes of tests
 # side by side each have their own prefix, server and display (KURSOMAT_DISPLAY_FROM: the display
-number from which a free one is looked for, so that lanes started together do not race for one).
+# number from which a free one is looked for, so that lanes started together do not race for one).
 with_wine_display() {
     local build=$1
     shift

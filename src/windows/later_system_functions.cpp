@@ -19,6 +19,8 @@ const wchar_t* FileName(SystemLibrary library) {
             return L"user32.dll";
         case SystemLibrary::Shcore:
             return L"shcore.dll";
+        case SystemLibrary::Winmm:
+            return L"winmm.dll";
     }
     return L"";
 }

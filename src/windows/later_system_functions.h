@@ -1,13 +1,15 @@
 #pragma once
 // What Windows after 7 SP1 adds, looked up while the program runs: a function imported by name
 // that the system lacks makes its loader refuse the whole program. Each has a fallback that keeps
-// the behaviour where it is missing.
+// the behaviour where it is missing. winmm.dll's timer functions are looked up here too: imported
+// by name, winmm.dll would be searched for beside the program, where data.xml is written, before
+// the program could restrict the search.
 
 #include <windows.h>
 
 namespace kursomat::windows {
 
-enum class SystemLibrary { Kernel32, User32, Shcore };
+enum class SystemLibrary { Kernel32, User32, Shcore, Winmm };
 
 // A function that a system library exports, or null where this system has none.
 using ProcedureFinder = FARPROC (*)(SystemLibrary library, const char* name);

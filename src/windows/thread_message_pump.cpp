@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "windows/procedure_cast.h"
+
 namespace kursomat::windows {
 namespace {
 
@@ -41,15 +43,22 @@ ThreadMessagePump::SleepTimer ThreadMessagePump::MakeSleepTimer(
 }
 
 ThreadMessagePump::ThreadMessagePump(SecondsClock& clock, WaitPath path,
-                                     HighResolutionTimer highResolution)
-    : clock_(clock), path_(path), timer_(MakeSleepTimer(highResolution)), shortSleep_(clock) {}
+                                     HighResolutionTimer highResolution, ProcedureFinder find)
+    : clock_(clock), path_(path), timer_(MakeSleepTimer(highResolution)), shortSleep_(clock) {
+    if (timer_.highResolution) return;
+    beginTimerPeriod_ =
+        ProcedureAs<TimerPeriodFunction>(find(SystemLibrary::Winmm, "timeBeginPeriod"));
+    endTimerPeriod_ = ProcedureAs<TimerPeriodFunction>(find(SystemLibrary::Winmm, "timeEndPeriod"));
+}
 
 bool ThreadMessagePump::RequestFinerSystemTimer() {
-    return timeBeginPeriod(kFinerTimerMilliseconds) == TIMERR_NOERROR;
+    // Without the pair, a request could not be given back.
+    if (beginTimerPeriod_ == nullptr || endTimerPeriod_ == nullptr) return false;
+    return beginTimerPeriod_(kFinerTimerMilliseconds) == TIMERR_NOERROR;
 }
 
 void ThreadMessagePump::ReleaseFinerSystemTimer() {
-    timeEndPeriod(kFinerTimerMilliseconds);
+    if (endTimerPeriod_ != nullptr) endTimerPeriod_(kFinerTimerMilliseconds);
 }
 
 WaitPath ThreadMessagePump::Path() const {

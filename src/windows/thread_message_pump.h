@@ -2,6 +2,7 @@
 
 #include "ports/clock.h"
 #include "ports/message_pump.h"
+#include "windows/later_system_functions.h"
 #include "windows/scoped_handles.h"
 #include "windows/short_sleep.h"
 
@@ -27,8 +28,11 @@ enum class HighResolutionTimer { WhereOffered, Hidden };
 class ThreadMessagePump final : public MessagePump {
 public:
     // A run of late short sleeps sends PreciseShortSleep to the timer for good.
+    // winmm.dll's timer functions are looked up through `find` where the pump has no
+    // high-resolution timer: by its full path, as winmm.dll is no library the loader keeps.
     ThreadMessagePump(SecondsClock& clock, WaitPath path,
-                      HighResolutionTimer highResolution = HighResolutionTimer::WhereOffered);
+                      HighResolutionTimer highResolution = HighResolutionTimer::WhereOffered,
+                      ProcedureFinder find = &FindSystemProcedure);
 
     // A WM_QUIT found here is posted again, so that the loop that owns the program sees it.
     void PumpMessages() override;
@@ -49,6 +53,8 @@ private:
         bool highResolution = false;
     };
     static SleepTimer MakeSleepTimer(HighResolutionTimer highResolution);
+    // timeBeginPeriod and timeEndPeriod.
+    using TimerPeriodFunction = UINT(WINAPI*)(UINT milliseconds);
 
     // Each true when a message came in. SleepOnce sleeps `seconds` on the timer where there is
     // one; SleepBefore sleeps on the time-out alone, in whole milliseconds, and may wake early.
@@ -61,6 +67,8 @@ private:
     SecondsClock& clock_;
     WaitPath path_;
     SleepTimer timer_;
+    TimerPeriodFunction beginTimerPeriod_ = nullptr;
+    TimerPeriodFunction endTimerPeriod_ = nullptr;
     ShortSleep shortSleep_;
 };
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "case_name.h"
-#include "import_swap.h"
+#include "fake_system_procedures.h"
 #include "playback/finer_system_timer.h"
 #include "playback/pumping_wait.h"
 #include "windows/performance_clock.h"
@@ -34,6 +34,12 @@ PeriodFunction systemEndPeriod = nullptr;
 std::string PeriodEntry(const char* call, UINT period, MMRESULT result) {
     return call + std::string(" ") + std::to_string(period) +
            (result == TIMERR_NOERROR ? "" : " refused");
+}
+
+// The system's own, which the recording functions call on.
+PeriodFunction SystemPeriodFunction(const char* name) {
+    return reinterpret_cast<PeriodFunction>(
+        reinterpret_cast<void (*)()>(FindSystemProcedure(SystemLibrary::Winmm, name)));
 }
 
 MMRESULT WINAPI RecordBeginPeriod(UINT period) {
@@ -60,17 +66,19 @@ class FinerSystemTimerTest : public ::testing::TestWithParam<TimerCase> {};
 // A glide of three 10 ms steps on the pump's waitable timer path, inside the play's request.
 TEST_P(FinerSystemTimerTest, PlayHoldsAFinerSystemTimerOnlyWithoutTheHighResolutionOne) {
     const TimerCase& c = GetParam();
-    const test::ImportSwap begin("winmm.dll", "timeBeginPeriod",
-                                 reinterpret_cast<void*>(&RecordBeginPeriod));
-    const test::ImportSwap end("winmm.dll", "timeEndPeriod",
-                               reinterpret_cast<void*>(&RecordEndPeriod));
-    ASSERT_NE(begin.Original(), nullptr) << "the program does not import timeBeginPeriod";
-    ASSERT_NE(end.Original(), nullptr) << "the program does not import timeEndPeriod";
-    systemBeginPeriod = reinterpret_cast<PeriodFunction>(begin.Original());
-    systemEndPeriod = reinterpret_cast<PeriodFunction>(end.Original());
+    systemBeginPeriod = SystemPeriodFunction("timeBeginPeriod");
+    systemEndPeriod = SystemPeriodFunction("timeEndPeriod");
+    ASSERT_NE(systemBeginPeriod, nullptr)
+        << "winmm.dll of the system folder has no timeBeginPeriod";
+    ASSERT_NE(systemEndPeriod, nullptr) << "winmm.dll of the system folder has no timeEndPeriod";
+    test::FakeExports() = {
+        {SystemLibrary::Winmm, "timeBeginPeriod", test::AsProcedure(&RecordBeginPeriod)},
+        {SystemLibrary::Winmm, "timeEndPeriod", test::AsProcedure(&RecordEndPeriod)}};
     entries.clear();
     PerformanceClock clock;
-    ThreadMessagePump pump(clock, WaitPath::WaitableTimer, c.highResolution);
+    ThreadMessagePump pump(clock, WaitPath::WaitableTimer, c.highResolution,
+                           &test::FindInFakeSystem);
+    test::FakeExports().clear();
     ASSERT_TRUE(pump.HasWaitableTimer());
     EXPECT_EQ(pump.HasHighResolutionTimer(), c.highResolutionTaken);
 
