@@ -1,6 +1,7 @@
 #pragma once
 // The recorder's system side: hands out the events a test chose, or the problem it chose, and
-// tells the stop key when the recording begins, as the real one does once its hook is in.
+// tells the stop key when the recording begins, as the real one does; `whileRecording` runs while
+// the recording lasts, where a person could press Ctrl+C.
 
 #include <string>
 #include <vector>
@@ -16,11 +17,13 @@ public:
         ++recordings;
         if (!problem.empty()) return {{}, problem};
         recording("Ctrl+Alt+S");
+        if (whileRecording) whileRecording();
         return {events, {}};
     }
 
     std::vector<RecordedPointerEvent> events;
     std::string problem;
+    std::function<void()> whileRecording;
     int recordings = 0;
 };
 
