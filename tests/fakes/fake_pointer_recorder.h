@@ -15,14 +15,15 @@ public:
     PointerRecording RecordUntilStopKey(
         const std::function<void(std::string_view stopKey)>& recording) override {
         ++recordings;
-        if (!problem.empty()) return {{}, problem};
+        if (!problem.empty()) return {{}, problem, {}};
         recording("Ctrl+Alt+S");
         if (whileRecording) whileRecording();
-        return {events, {}};
+        return {events, {}, notes};
     }
 
     std::vector<RecordedPointerEvent> events;
     std::string problem;
+    std::vector<std::string> notes;
     std::function<void()> whileRecording;
     int recordings = 0;
 };

@@ -97,6 +97,17 @@ TEST_F(RecordCheckTest, WritesThePackToOutAndItsNotesToTheStandardError) {
               "kursomat-check: at 140 ms: a right drag left out (its pointer path is kept)\n");
 }
 
+TEST_F(RecordCheckTest, WritesTheRecordersNotesBeforeThoseOfTheCommands) {
+    recorder.notes = {"the recording reached its bound of 4000000 events and stopped there"};
+    ASSERT_EQ(Record(Out().string(), &recorder), check::kExitFine);
+    EXPECT_EQ(FileText(Out()), kPackBytes);
+    EXPECT_EQ(err.str(),
+              "kursomat-check: recording the pointer and its buttons; press Ctrl+Alt+S to stop\n"
+              "kursomat-check: the recording reached its bound of 4000000 events and stopped "
+              "there\n"
+              "kursomat-check: at 140 ms: a right drag left out (its pointer path is kept)\n");
+}
+
 TEST_F(RecordCheckTest, WritesThePackToTheStandardOutputWithoutOut) {
     ASSERT_EQ(Record("", &recorder), check::kExitFine);
     EXPECT_EQ(out.str(), kPackBytes);

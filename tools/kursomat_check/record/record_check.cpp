@@ -83,6 +83,7 @@ int RecordPack(const Arguments& arguments, PointerRecorder* recorder, std::ostre
         err << kToolName << ": " << recording.problem << '\n';
         return kExitToolError;
     }
+    for (const std::string& note : recording.notes) err << kToolName << ": " << note << '\n';
     const RecordedCommands recorded = CommandsOfRecording(recording.events);
     for (const std::string& note : recorded.notes) err << kToolName << ": " << note << '\n';
     const std::string packText = RecordedPackText(recorded.commands);
