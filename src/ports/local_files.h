@@ -13,5 +13,9 @@ namespace kursomat {
 
 std::unique_ptr<FileSystem> MakeLocalFiles();
 std::unique_ptr<FolderChanges> MakeFolderChanges(const std::filesystem::path& folder);
+// Puts a finished file in the place of `target` in one step, over a file that stands there or
+// where none does, so that a reader finds the old bytes or the new ones. False when the system
+// refuses; `finished` then stays where it was.
+bool MoveFileInPlace(const std::filesystem::path& finished, const std::filesystem::path& target);
 
 }  // namespace kursomat

@@ -35,14 +35,16 @@ struct RecordedPointerEvent {
 struct PointerRecording {
     std::vector<RecordedPointerEvent> events;
     std::string problem;  // why nothing was recorded; empty when it was
+    // What the user should know of a recording that stands (one that stopped at its bound).
+    std::vector<std::string> notes;
 };
 
 class PointerRecorder {
 public:
     virtual ~PointerRecorder() = default;
     // Records every pointer and button event on the desktop, injected ones included, until the
-    // stop key, which is not recorded. `recording` is told the stop key's name once the
-    // recording is on.
+    // stop key, which is not recorded. `recording` is told the stop key's name just before the
+    // recording starts, once the stop key is the recorder's.
     virtual PointerRecording RecordUntilStopKey(
         const std::function<void(std::string_view stopKey)>& recording) = 0;
 };

@@ -1,5 +1,7 @@
 #include "ports/local_files.h"
 
+#include <windows.h>
+
 #include "windows/folder_change_notification.h"
 #include "windows/local_file_system.h"
 
@@ -12,6 +14,12 @@ std::unique_ptr<FileSystem> MakeLocalFiles() {
 
 std::unique_ptr<FolderChanges> MakeFolderChanges(const std::filesystem::path& folder) {
     return std::make_unique<windows::FolderChangeNotification>(folder);
+}
+
+bool MoveFileInPlace(const std::filesystem::path& finished, const std::filesystem::path& target) {
+    // Written through, so that the new name is on the disk once the call returns.
+    return MoveFileExW(finished.c_str(), target.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
 }  // namespace kursomat

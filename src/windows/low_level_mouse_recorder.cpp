@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+
+#include "ports/recorded_event_blocks.h"
 
 namespace kursomat::windows {
 namespace {
@@ -13,13 +16,21 @@ constexpr UINT kStopKeyModifiers = MOD_CONTROL | MOD_ALT | MOD_NOREPEAT;
 constexpr UINT kStopKey = 'S';
 constexpr std::string_view kStopKeyName = "Ctrl+Alt+S";
 constexpr int kStopHotKeyId = 1;
-// Room for a few minutes of events before the list has to grow inside a callback.
-constexpr std::size_t kReservedEvents = 1 << 16;
+// Over an hour at 1000 Hz; some 100 MB of events at the most.
+constexpr std::size_t kMostEvents = 4'000'000;
+// Over a minute at 1000 Hz: the loop has that long to prepare the next block.
+constexpr std::size_t kBlockEvents = 1 << 16;
+// The callback's word to the loop, posted to this thread's queue.
+constexpr UINT kPrepareBlock = WM_APP;
+constexpr UINT kBoundReached = WM_APP + 1;
 
 struct ActiveRecording {
-    std::vector<RecordedPointerEvent> events;
+    RecordedEventBlocks events{kMostEvents, kBlockEvents};
     std::int64_t start = 0;
     double countsPerSecond = 1;
+    DWORD thread = 0;
+    bool blockAsked = false;
+    bool boundTold = false;
 };
 
 // Set before the hook goes in and read only on this thread, inside GetMessageW.
@@ -53,6 +64,8 @@ std::optional<RecordedInput> InputOfMessage(WPARAM message) {
     }
 }
 
+// Nothing here grows or copies the events: the system removes a hook that keeps the pointer
+// waiting, and the desktop's pointer stands still while this runs.
 LRESULT CALLBACK RecordMouseEvent(int code, WPARAM message, LPARAM details) {
     LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
@@ -60,55 +73,90 @@ LRESULT CALLBACK RecordMouseEvent(int code, WPARAM message, LPARAM details) {
         if (const std::optional<RecordedInput> input = InputOfMessage(message)) {
             // Injected events count too: the point is in physical pixels whatever the awareness.
             const POINT point = reinterpret_cast<const MSLLHOOKSTRUCT*>(details)->pt;
-            activeRecording->events.push_back(
+            ActiveRecording& active = *activeRecording;
+            const RecordedEventBlocks::Added added = active.events.Add(
                 {*input,
                  {point.x, point.y},
-                 static_cast<double>(now.QuadPart - activeRecording->start) /
-                     activeRecording->countsPerSecond});
+                 static_cast<double>(now.QuadPart - active.start) / active.countsPerSecond});
+            if (added == RecordedEventBlocks::Added::Full && !active.boundTold) {
+                active.boundTold = PostThreadMessageW(active.thread, kBoundReached, 0, 0) != 0;
+            }
+            if (active.events.WantsPreparing() && !active.blockAsked) {
+                active.blockAsked = PostThreadMessageW(active.thread, kPrepareBlock, 0, 0) != 0;
+            }
         }
     }
     return CallNextHookEx(nullptr, code, message, details);
+}
+
+std::vector<std::string> NotesOf(const ActiveRecording& active, bool boundReached) {
+    std::vector<std::string> notes;
+    if (boundReached) {
+        notes.push_back("the recording reached its bound of " +
+                        std::to_string(active.events.Bound()) +
+                        " events and stopped there; the pack holds them");
+    }
+    if (active.events.Lost() > 0) {
+        notes.push_back(std::to_string(active.events.Lost()) +
+                        " events left out: the recorder had no room ready for them");
+    }
+    return notes;
 }
 
 }  // namespace
 
 PointerRecording LowLevelMouseRecorder::RecordUntilStopKey(
     const std::function<void(std::string_view stopKey)>& recording) {
-    // The stamps are taken when the callback runs: let nothing on the machine delay it.
-    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
     MSG message{};
     // The queue that the hot key posts to exists before the key is registered.
     PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
     if (!RegisterHotKey(nullptr, kStopHotKeyId, kStopKeyModifiers, kStopKey)) {
         return {{},
                 "the stop key " + std::string(kStopKeyName) +
-                    " is taken by another program: close it and record again"};
+                    " is taken by another program: close it and record again",
+                {}};
     }
+    // The first blocks are prepared here, before the hook.
     ActiveRecording active;
-    active.events.reserve(kReservedEvents);
+    active.thread = GetCurrentThreadId();
     LARGE_INTEGER counter;
     QueryPerformanceFrequency(&counter);
     active.countsPerSecond = static_cast<double>(counter.QuadPart);
+    // Told before the hook goes in: a console that blocks the line must not stall the hook.
+    recording(kStopKeyName);
+    // The stamps are taken when the callback runs: let nothing on the machine delay it.
+    const int priority = GetThreadPriority(GetCurrentThread());
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
     QueryPerformanceCounter(&counter);
     active.start = counter.QuadPart;
     activeRecording = &active;
     const HHOOK hook =
         SetWindowsHookExW(WH_MOUSE_LL, &RecordMouseEvent, GetModuleHandleW(nullptr), 0);
-    if (hook == nullptr) {
-        activeRecording = nullptr;
-        UnregisterHotKey(nullptr, kStopHotKeyId);
-        return {{}, "the system refused the mouse hook"};
+    bool boundReached = false;
+    if (hook != nullptr) {
+        // The system calls the hook from inside GetMessageW.
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (message.message == WM_HOTKEY && message.wParam == kStopHotKeyId) break;
+            if (message.hwnd == nullptr && message.message == kBoundReached) {
+                boundReached = true;
+                break;
+            }
+            if (message.hwnd == nullptr && message.message == kPrepareBlock) {
+                active.events.PrepareAhead();
+                active.blockAsked = false;
+                continue;
+            }
+            DispatchMessageW(&message);
+        }
+        UnhookWindowsHookEx(hook);
     }
-    recording(kStopKeyName);
-    // The system calls the hook from inside GetMessageW.
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (message.message == WM_HOTKEY && message.wParam == kStopHotKeyId) break;
-        DispatchMessageW(&message);
-    }
-    UnhookWindowsHookEx(hook);
     UnregisterHotKey(nullptr, kStopHotKeyId);
     activeRecording = nullptr;
-    return {std::move(active.events), {}};
+    // The events are gathered, and later turned into commands, at the thread's own priority.
+    SetThreadPriority(GetCurrentThread(), priority);
+    if (hook == nullptr) return {{}, "the system refused the mouse hook", {}};
+    std::vector<std::string> notes = NotesOf(active, boundReached);
+    return {active.events.TakeEvents(), {}, std::move(notes)};
 }
 
 }  // namespace kursomat::windows

@@ -1,6 +1,7 @@
 // A file replaced whole on this build's system, as status.txt is: never created where it is
 // missing, replaced where it stands, and no file of the replacement left behind either way; and
-// the kept new bytes put back where a failed replacement moved the file away.
+// the kept new bytes put back where a failed replacement moved the file away; a finished file put
+// in the place of another, as kursomat-check's record puts its pack.
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,28 @@ INSTANTIATE_TEST_SUITE_P(
                       RestoreCase{"NothingKept", ReplacementCase::Before::Nothing, false,
                                   Restoration::NothingKept, std::nullopt}),
     CaseName());
+
+// Over a file that stands, or where none does; refused into a folder that is not there, the
+// finished file then kept where it was.
+TEST_F(ScratchFolderTest, PutsAFinishedFileInPlaceOverAnotherOrWhereNoneStands) {
+    const auto text = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::filesystem::path finished = folder_ / "pack.xml.recording";
+    for (const bool standing : {true, false}) {
+        SCOPED_TRACE(standing ? "over a file" : "where none stands");
+        const std::filesystem::path target = folder_ / (standing ? "data.xml" : "new.xml");
+        if (standing) std::ofstream(target, std::ios::binary) << "an earlier pack";
+        std::ofstream(finished, std::ios::binary) << "the new pack";
+        EXPECT_TRUE(MoveFileInPlace(finished, target));
+        EXPECT_EQ(text(target), "the new pack");
+        EXPECT_FALSE(std::filesystem::exists(finished));
+    }
+    std::ofstream(finished, std::ios::binary) << "the new pack";
+    EXPECT_FALSE(MoveFileInPlace(finished, folder_ / "missing" / "data.xml"));
+    EXPECT_EQ(text(finished), "the new pack");
+}
 
 }  // namespace
 }  // namespace kursomat::test

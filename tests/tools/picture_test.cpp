@@ -48,7 +48,7 @@ const CommandList kPack{
 std::string PictureOf(const CommandList& commands, const std::vector<ScreenArea>& monitors,
                       std::string_view title = "pack.xml") {
     std::ostringstream out;
-    check::WritePackPicture(out, title, monitors, check::TracePlayback(commands, {0, 0}));
+    check::WritePackPicture(out, title, monitors, check::TracePlayback(commands, {0, 0}, monitors));
     return out.str();
 }
 
@@ -206,10 +206,10 @@ TEST_F(PackPictureTest, MarksATargetBeyondEveryMonitor) {
     }
     const XmlElement& near = *WithId(svg_, "command-8");
     EXPECT_TRUE(HasClass(near, "beyond"));
-    EXPECT_EQ(TextOfClass(near, "note"), "beyond every monitor: 900, 300");
+    EXPECT_EQ(TextOfClass(near, "note"), "beyond every monitor: 900, 300, stops at 799, 300");
     const XmlElement& far = *WithId(svg_, "command-10");
     EXPECT_TRUE(HasClass(far, "beyond"));
-    EXPECT_EQ(TextOfClass(far, "note"), "beyond every monitor: 100000, 50");
+    EXPECT_EQ(TextOfClass(far, "note"), "beyond every monitor: 100000, 50, stops at 799, 50");
 }
 
 TEST_F(PackPictureTest, ShowsEveryPointInsideThePage) {
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(CommandTraceTest, TellsEachCommandItsPathButtonsPauseAndHeldButton) {
-    const std::vector<CommandTrace> traces = check::TracePlayback(kPack, {-5, 7});
+    const std::vector<CommandTrace> traces = check::TracePlayback(kPack, {-5, 7}, {});
     ASSERT_EQ(traces.size(), kPack.size());
     EXPECT_EQ(traces[0].path.front(), (Point{-5, 7}));
     EXPECT_EQ(traces[0].End(), (Point{300, 150}));
@@ -306,14 +306,45 @@ TEST(CommandTraceTest, TellsEachCommandItsPathButtonsPauseAndHeldButton) {
     for (std::size_t i = 0; i < traces.size(); ++i) EXPECT_EQ(traces[i].number, i + 1);
 }
 
-TEST(BeyondNotesTest, NamesTheFileTheCommandAndTheTargetOncePerCommand) {
+// The system stops the pointer at the nearest point of the nearest monitor, and what follows
+// goes on from there.
+TEST(CommandTraceTest, StopsThePointerOnTheMonitorsAsTheSystemDoes) {
+    const std::vector<CommandTrace> traces = check::TracePlayback(kPack, {0, 0}, kScreen);
+    EXPECT_EQ(traces[7].End(), (Point{799, 300}));
+    EXPECT_EQ(traces[7].AskedTarget(), (Point{900, 300}));
+    EXPECT_EQ(traces[8].path, (std::vector<Point>{{799, 300}}));
+    EXPECT_EQ(traces[9].End(), (Point{799, 50}));
+    EXPECT_EQ(traces[10].path, (std::vector<Point>{{799, 50}}));
+}
+
+TEST(CommandTraceTest, GoesOnFromWhereThePointerStoppedShortOfATargetBeyond) {
+    const std::vector<ScreenArea> screen{{0, 0, 1280, 1024}};
+    const CommandList commands{Move(-40, 500, 0), Button(CommandCode::LeftDown),
+                               Move(1200, 100, 20), Button(CommandCode::LeftUp)};
+    const std::vector<CommandTrace> traces = check::TracePlayback(commands, {0, 0}, screen);
+    EXPECT_EQ(traces[2].path,
+              (std::vector<Point>{{0, 500}, {0, 500}, {600, 300}, {1200, 100}, {1200, 100}}));
+}
+
+TEST(CommandTraceTest, StopsAtTheNearestOfSeveralMonitors) {
+    // A second monitor to the right, higher than the first: above the first, the nearer edge
+    // wins.
+    const std::vector<ScreenArea> monitors{{0, 0, 800, 600}, {800, -200, 1800, 600}};
+    const CommandList commands{Move(750, -100, 0), Move(700, -10, 0), Move(-5000, 9000, 0)};
+    const std::vector<CommandTrace> traces = check::TracePlayback(commands, {0, 0}, monitors);
+    EXPECT_EQ(traces[0].End(), (Point{800, -100}));
+    EXPECT_EQ(traces[1].End(), (Point{700, 0}));
+    EXPECT_EQ(traces[2].End(), (Point{0, 599}));
+}
+
+TEST(BeyondNotesTest, NamesTheFileTheCommandTheTargetAndWhereThePointerStops) {
     std::ostringstream err;
-    check::WriteBeyondNotes(err, "pack.xml", check::TracePlayback(kPack, {0, 0}), kScreen);
+    check::WriteBeyondNotes(err, "pack.xml", check::TracePlayback(kPack, {0, 0}, kScreen), kScreen);
     EXPECT_EQ(err.str(),
               "pack.xml: command 8: the target 900, 300 lies beyond every monitor: the system "
-              "stops the pointer at the nearest edge\n"
+              "stops the pointer at 799, 300\n"
               "pack.xml: command 10: the target 100000, 50 lies beyond every monitor: the system "
-              "stops the pointer at the nearest edge\n");
+              "stops the pointer at 799, 50\n");
 }
 
 }  // namespace

@@ -157,8 +157,8 @@ std::variant<Arguments, HelpRequest, ArgumentError> ParseArguments(
             return ArgumentError{"no FILE"};
         }
     }
-    if (parsed.screen && !parsed.picture)
-        return ArgumentError{"--screen applies to --picture only"};
+    if (parsed.screen && parsed.subcommand != Subcommand::Play)
+        return ArgumentError{"--screen applies to play only"};
     return parsed;
 }
 

@@ -35,7 +35,7 @@ struct ArgumentError {
 
 inline constexpr std::string_view kUsage =
     "kursomat-check ini|pack|play FILE [--format table|tsv] [--from X,Y]; "
-    "kursomat-check play FILE --picture OUT.svg [--from X,Y] [--screen WxH]; "
+    "kursomat-check play FILE [--picture OUT.svg] [--from X,Y] [--screen WxH]; "
     "kursomat-check watch [FOLDER] [--for SECONDS] [--format table|tsv]; "
     "kursomat-check record [OUT]";
 

@@ -34,7 +34,10 @@ int RunSubcommand(const Arguments& arguments, std::string_view bytes, std::ostre
             if (arguments.picture) {
                 return DrawPlayPicture(commands, arguments, PictureScreen(arguments), err);
             }
-            PlayOnSimulatedDesktop(commands, arguments.from, arguments.format, out);
+            const std::vector<ScreenArea> monitors =
+                arguments.screen ? std::vector<ScreenArea>{*arguments.screen}
+                                 : std::vector<ScreenArea>{};
+            PlayOnSimulatedDesktop(commands, arguments.from, monitors, arguments.format, out);
             return kExitFine;
         }
         case Subcommand::Watch:

@@ -1,10 +1,12 @@
 // The record subcommand on a scripted recorder: the pack's bytes in OUT or on the standard
-// output, read back by pack with no note; the notes; the tool's errors.
+// output, read back by pack with no note; the notes; the tool's errors; OUT left as it was until
+// the pack is whole.
 
 #include "kursomat_check/record/record_check.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +59,20 @@ protected:
 
     std::filesystem::path Out() const { return folder_ / "recorded.xml"; }
 
+    // The names in the folder that holds OUT, sorted.
+    std::vector<std::string> FolderNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    void WriteEarlierRecording() const { std::ofstream(Out(), std::ios::binary) << kEarlier; }
+
+    static constexpr std::string_view kEarlier = "<pack id=\"7\">\r\n</pack>\r\n";
+
     int Record(const std::string& file, PointerRecorder* withRecorder) {
         check::Arguments arguments;
         arguments.subcommand = check::Subcommand::Record;
@@ -81,6 +97,17 @@ TEST_F(RecordCheckTest, WritesThePackToOutAndItsNotesToTheStandardError) {
               "kursomat-check: at 140 ms: a right drag left out (its pointer path is kept)\n");
 }
 
+TEST_F(RecordCheckTest, WritesTheRecordersNotesBeforeThoseOfTheCommands) {
+    recorder.notes = {"the recording reached its bound of 4000000 events and stopped there"};
+    ASSERT_EQ(Record(Out().string(), &recorder), check::kExitFine);
+    EXPECT_EQ(FileText(Out()), kPackBytes);
+    EXPECT_EQ(err.str(),
+              "kursomat-check: recording the pointer and its buttons; press Ctrl+Alt+S to stop\n"
+              "kursomat-check: the recording reached its bound of 4000000 events and stopped "
+              "there\n"
+              "kursomat-check: at 140 ms: a right drag left out (its pointer path is kept)\n");
+}
+
 TEST_F(RecordCheckTest, WritesThePackToTheStandardOutputWithoutOut) {
     ASSERT_EQ(Record("", &recorder), check::kExitFine);
     EXPECT_EQ(out.str(), kPackBytes);
@@ -99,17 +126,53 @@ TEST_F(RecordCheckTest, PackReadsTheWrittenFileWithNoNote) {
 }
 
 TEST_F(RecordCheckTest, AnOutThatCannotBeWrittenCostsNoRecording) {
-    const std::string unwritable = (Out().parent_path() / "missing" / "recorded.xml").string();
-    EXPECT_EQ(Record(unwritable, &recorder), check::kExitToolError);
-    EXPECT_EQ(recorder.recordings, 0);
-    EXPECT_EQ(err.str(), "kursomat-check: " + unwritable + ": cannot be written\n");
+    struct Case {
+        std::string name;
+        std::filesystem::path out;
+    };
+    const std::vector<Case> cases{
+        {"in a folder that is not there", Out().parent_path() / "missing" / "recorded.xml"},
+        {"a folder", Out().parent_path() / "folder.xml"},
+    };
+    std::filesystem::create_directory(Out().parent_path() / "folder.xml");
+    for (const Case& unwritable : cases) {
+        SCOPED_TRACE(unwritable.name);
+        err.str("");
+        EXPECT_EQ(Record(unwritable.out.string(), &recorder), check::kExitToolError);
+        EXPECT_EQ(recorder.recordings, 0);
+        EXPECT_EQ(err.str(),
+                  "kursomat-check: " + unwritable.out.string() + ": cannot be written\n");
+        EXPECT_EQ(FolderNames(), std::vector<std::string>{"folder.xml"});
+    }
 }
 
-TEST_F(RecordCheckTest, TheRecordersProblemIsTheToolsError) {
+TEST_F(RecordCheckTest, TheRecordersProblemIsTheToolsErrorAndLeavesOutAsItWas) {
+    WriteEarlierRecording();
     recorder.problem = "the system refused the mouse hook";
     EXPECT_EQ(Record(Out().string(), &recorder), check::kExitToolError);
     EXPECT_EQ(err.str(), "kursomat-check: the system refused the mouse hook\n");
-    EXPECT_EQ(FileText(Out()), "");
+    EXPECT_EQ(FileText(Out()), kEarlier);
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"recorded.xml"});
+}
+
+// Ctrl+C ends the process while it records: what stands then is what it leaves.
+TEST_F(RecordCheckTest, OutIsUntouchedAndNothingStandsBesideItWhileRecording) {
+    WriteEarlierRecording();
+    int looks = 0;
+    recorder.whileRecording = [&] {
+        ++looks;
+        EXPECT_EQ(FileText(Out()), kEarlier);
+        EXPECT_EQ(FolderNames(), std::vector<std::string>{"recorded.xml"});
+    };
+    ASSERT_EQ(Record(Out().string(), &recorder), check::kExitFine);
+    EXPECT_EQ(looks, 1);
+}
+
+TEST_F(RecordCheckTest, TheWholePackReplacesAnEarlierRecordingAndNothingStaysBeside) {
+    WriteEarlierRecording();
+    ASSERT_EQ(Record(Out().string(), &recorder), check::kExitFine);
+    EXPECT_EQ(FileText(Out()), kPackBytes);
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{"recorded.xml"});
 }
 
 TEST_F(RecordCheckTest, WithoutARecorderSaysItIsWindowsOnlyAndWritesNothing) {

@@ -51,11 +51,13 @@ private:
 
 }  // namespace
 
-std::vector<CommandTrace> TracePlayback(const CommandList& commands, Point from) {
+std::vector<CommandTrace> TracePlayback(const CommandList& commands, Point from,
+                                        const std::vector<ScreenArea>& monitors) {
     TraceRecorder recorder(commands, from);
     SimulatedDesktop desktop(
         from, [&recorder](const PlayEvent& event) { recorder.Hear(event); },
         [&recorder] { recorder.CommandDone(); });
+    desktop.StopAtMonitors(monitors);
     PlayCommands(commands, desktop, desktop, desktop);
     return recorder.Take();
 }

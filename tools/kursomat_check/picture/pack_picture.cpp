@@ -165,14 +165,19 @@ private:
     void WriteMark(const CommandTrace& trace) {
         const bool beyond = TargetBeyondMonitors(trace, monitors_);
         const MarkShape shape = ShapeOf(trace, beyond);
-        const DrawnPoint at = view_.Place(trace.End());
+        // A target beyond the monitors is marked where it was asked for; its note says where
+        // the pointer stopped, which is where the next command goes on from.
+        const DrawnPoint at = view_.Place(beyond ? trace.AskedTarget() : trace.End());
         out_ << "<g id=\"command-" << trace.number << "\" class=\"mark "
              << (beyond ? "move beyond" : MarkClass(shape)) << "\">";
         WriteMarkShape(out_, shape, at);
         const std::string number = std::to_string(trace.number);
         const std::string pause =
             trace.pauseMilliseconds > 0 ? std::to_string(trace.pauseMilliseconds) + " ms" : "";
-        const std::string note = beyond ? "beyond every monitor: " + PointText(trace.End()) : "";
+        const std::string note = beyond
+                                     ? "beyond every monitor: " + PointText(trace.AskedTarget()) +
+                                           ", stops at " + PointText(trace.End())
+                                     : "";
         WriteLabelStart(at, number.size() + 1 + pause.size() + 1 + note.size());
         out_ << "<tspan class=\"number\">" << number << "</tspan>";
         if (!pause.empty()) out_ << " <tspan class=\"pause\">" << pause << "</tspan>";

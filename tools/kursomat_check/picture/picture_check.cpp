@@ -21,7 +21,8 @@ void WriteBeyondNotes(std::ostream& err, std::string_view fileLabel,
         if (!TargetBeyondMonitors(trace, monitors)) continue;
         err << fileLabel << ": command " << trace.number << ": the target " << trace.command.x
             << ", " << trace.command.y
-            << " lies beyond every monitor: the system stops the pointer at the nearest edge\n";
+            << " lies beyond every monitor: the system stops the pointer at " << trace.End().x
+            << ", " << trace.End().y << "\n";
     }
 }
 
@@ -31,7 +32,7 @@ int DrawPlayPicture(const CommandList& commands, const Arguments& arguments,
         err << kToolName << ": the system reports no monitor: give the screen with --screen WxH\n";
         return kExitToolError;
     }
-    const std::vector<CommandTrace> traces = TracePlayback(commands, arguments.from);
+    const std::vector<CommandTrace> traces = TracePlayback(commands, arguments.from, monitors);
     const std::string& picture = *arguments.picture;
     std::ofstream out(PathOfUtf8(picture), std::ios::binary | std::ios::trunc);
     if (out) {

@@ -32,14 +32,18 @@ PictureView::PictureView(const std::vector<ScreenArea>& monitors,
     reach_ = Grown(screen, std::max(kLeastReach, std::max(screen.Width(), screen.Height()) / 4));
     content_ = screen;
     for (const CommandTrace& trace : traces) {
-        for (const Point point : trace.path) {
-            const DrawnPoint drawn = Place(point);
-            content_.left = std::min(content_.left, drawn.x);
-            content_.top = std::min(content_.top, drawn.y);
-            content_.right = std::max(content_.right, drawn.x);
-            content_.bottom = std::max(content_.bottom, drawn.y);
-        }
+        for (const Point point : trace.path) Include(point);
+        // A move's target is marked where it was asked for, though the pointer stopped short.
+        if (trace.command.code == CommandCode::Move) Include(trace.AskedTarget());
     }
+}
+
+void PictureView::Include(Point point) {
+    const DrawnPoint drawn = Place(point);
+    content_.left = std::min(content_.left, drawn.x);
+    content_.top = std::min(content_.top, drawn.y);
+    content_.right = std::max(content_.right, drawn.x);
+    content_.bottom = std::max(content_.bottom, drawn.y);
 }
 
 DrawnPoint PictureView::Place(Point point) const {

@@ -40,6 +40,8 @@ public:
     const PictureBox& Content() const { return content_; }
 
 private:
+    void Include(Point point);
+
     PictureBox reach_;
     PictureBox content_;
 };

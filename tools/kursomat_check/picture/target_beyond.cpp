@@ -6,7 +6,7 @@ namespace kursomat::check {
 
 bool TargetBeyondMonitors(const CommandTrace& trace, const std::vector<ScreenArea>& monitors) {
     if (trace.command.code != CommandCode::Move) return false;
-    const Point target{trace.command.x, trace.command.y};
+    const Point target = trace.AskedTarget();
     return std::none_of(monitors.begin(), monitors.end(),
                         [target](const ScreenArea& area) { return Contains(area, target); });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A move whose target lies on no monitor: the system stops the pointer at the nearest edge, and
-// the buttons that follow act there, not where the pack says.
+// A move whose target lies on no monitor: the system stops the pointer at the nearest point of
+// the nearest monitor, and the buttons and the glide that follow start there, not where the pack
+// says.
 
 #include <vector>
 

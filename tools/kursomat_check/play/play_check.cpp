@@ -64,7 +64,8 @@ void WriteTableEvent(std::ostream& out, const PlayEvent& event) {
 
 }  // namespace
 
-void PlayOnSimulatedDesktop(const CommandList& commands, Point from, OutputFormat format,
+void PlayOnSimulatedDesktop(const CommandList& commands, Point from,
+                            const std::vector<ScreenArea>& monitors, OutputFormat format,
                             std::ostream& out) {
     if (format == OutputFormat::Table) out << AlignRight("at ms", kClockWidth) << "  event\n";
     SimulatedDesktop desktop(from, [&out, format](const PlayEvent& event) {
@@ -74,6 +75,7 @@ void PlayOnSimulatedDesktop(const CommandList& commands, Point from, OutputForma
             WriteTableEvent(out, event);
         }
     });
+    desktop.StopAtMonitors(monitors);
     PlayCommands(commands, desktop, desktop, desktop);
     const std::string total = std::to_string(desktop.ElapsedMilliseconds());
     if (format == OutputFormat::Tsv) {

@@ -1,5 +1,7 @@
 #include "kursomat_check/play/simulated_desktop.h"
 
+#include "kursomat_check/play/pointer_stop.h"
+
 namespace kursomat::check {
 
 PlayEvent SimulatedDesktop::EventNow(PlayEvent::Kind kind) const {
@@ -10,9 +12,9 @@ PlayEvent SimulatedDesktop::EventNow(PlayEvent::Kind kind) const {
 }
 
 bool SimulatedDesktop::SetCursorPos(Point position) {
-    position_ = position;
+    position_ = monitors_.empty() ? position : WherePointerStops(monitors_, position);
     PlayEvent event = EventNow(PlayEvent::Kind::PointerSet);
-    event.position = position;
+    event.position = position_;
     listener_(event);
     return true;
 }

@@ -1,12 +1,14 @@
 #pragma once
-// A desktop for dry runs: one that takes every set and button event, an unbounded pointer, a clock
-// of whole milliseconds that only the waits move on (each by exactly its length), and a run that is
-// on throughout.
+// A desktop for dry runs: one that takes every set and button event, a clock of whole milliseconds
+// that only the waits move on (each by exactly its length), and a run that is on throughout. The
+// pointer is unbounded, or, given the monitors, stops where the system stops it.
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "playback/playback.h"
+#include "ports/monitors.h"
 #include "ports/pointer.h"
 
 namespace kursomat::check {
@@ -28,6 +30,10 @@ public:
     // apart by the command that made them.
     SimulatedDesktop(Point start, Listener listener, std::function<void()> commandDone = {})
         : position_(start), listener_(std::move(listener)), commandDone_(std::move(commandDone)) {}
+
+    // Each set after this stops on `monitors`, as the system stops the pointer; none leaves it
+    // unbounded.
+    void StopAtMonitors(std::vector<ScreenArea> monitors) { monitors_ = std::move(monitors); }
 
     void GetCursorPos(Point& position) override { position = position_; }
     bool SetCursorPos(Point position) override;
@@ -51,6 +57,7 @@ private:
     PlayEvent EventNow(PlayEvent::Kind kind) const;
 
     Point position_;
+    std::vector<ScreenArea> monitors_;
     Listener listener_;
     std::function<void()> commandDone_;
     std::int64_t elapsed_ = 0;
