@@ -25,13 +25,15 @@ protected:
     // program did not answer in time.
     ::testing::AssertionResult EndTheSession() const {
         DWORD_PTR answer = 0;
-        if (SendMessageTimeoutW(MainWindow(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL,
-                                kAnswersWithin, &answer) == 0) {
+        if (SendMessageTimeoutW(MainWindow(), WM_QUERYENDSESSION, 0,
+                                static_cast<LPARAM>(ENDSESSION_LOGOFF), SMTO_NORMAL, kAnswersWithin,
+                                &answer) == 0) {
             return ::testing::AssertionFailure() << "no answer to the question";
         }
         if (answer == 0) return ::testing::AssertionFailure() << "the program held the end back";
-        if (SendMessageTimeoutW(MainWindow(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL,
-                                kAnswersWithin, &answer) == 0) {
+        if (SendMessageTimeoutW(MainWindow(), WM_ENDSESSION, TRUE,
+                                static_cast<LPARAM>(ENDSESSION_LOGOFF), SMTO_NORMAL, kAnswersWithin,
+                                &answer) == 0) {
             return ::testing::AssertionFailure() << "no answer to the end";
         }
         return ::testing::AssertionSuccess();
