@@ -46,6 +46,10 @@ endif()
 set(_kursomat_gtest_headers_source ${CMAKE_BINARY_DIR}/gtest_headers.cpp)
 file(CONFIGURE OUTPUT ${_kursomat_gtest_headers_source} CONTENT "// GoogleTest's headers, precompiled.\n")
 add_library(kursomat_gtest_headers STATIC ${_kursomat_gtest_headers_source})
+# Test programs are run, never shipped: optimised a little, which halves their compile against
+# -O2 and still runs them quickly (after the build type's own level, so this one holds).
+set(KURSOMAT_TEST_PROGRAM_OPTIONS -O1)
+target_compile_options(kursomat_gtest_headers PRIVATE ${KURSOMAT_TEST_PROGRAM_OPTIONS})
 target_link_libraries(kursomat_gtest_headers PRIVATE GTest::gmock GTest::gtest)
 target_precompile_headers(kursomat_gtest_headers PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
 
@@ -57,6 +61,7 @@ function(kursomat_add_test_program name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest_main)
   target_precompile_headers(${name} REUSE_FROM kursomat_gtest_headers)
+  target_compile_options(${name} PRIVATE ${KURSOMAT_TEST_PROGRAM_OPTIONS})
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${name} COMMAND ${name})
     kursomat_disable_where_nothing_runs(${name})
