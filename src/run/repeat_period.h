@@ -11,8 +11,9 @@ inline constexpr std::uint32_t kLongestTimerPeriod = 0x7FFFFFFF;
 inline constexpr std::uint32_t kShortestTimerPeriod = 10;
 
 // The period in whole milliseconds, halves to even (the product in double precision). A negative
-// period gives 0, which leaves the timer disarmed; a positive one that rounds to 0 gives the
-// shortest period, and one too long for the timer the longest, so that the run stays armed.
+// period gives 0, which leaves the timer disarmed; a positive one shorter than the shortest
+// period gives the shortest (the system's timer would run it so), and one too long for the timer
+// the longest, so that the run stays armed.
 std::uint32_t RepeatIntervalMilliseconds(float repeatSeconds);
 
 }  // namespace kursomat

@@ -11,13 +11,6 @@
 namespace kursomat::check {
 namespace {
 
-// The system's timer runs no shorter period than its shortest.
-std::int64_t TickPeriod(float repeatSeconds) {
-    const std::uint32_t interval = RepeatIntervalMilliseconds(repeatSeconds);
-    if (interval == 0) return 0;
-    return std::max(interval, kShortestTimerPeriod);
-}
-
 std::int64_t SimulatedPlayMilliseconds(const CommandList& commands) {
     SimulatedDesktop desktop({0, 0}, [](const PlayEvent&) {});
     PlayCommands(commands, desktop, desktop, desktop);
@@ -34,7 +27,7 @@ RunFollower::RunFollower(ReadOnlyFolder& folder, FolderChanges& changes, const S
       clock_(clock),
       sink_(std::move(sink)),
       watch_(SingleByteCodePage::Windows1251()),
-      periodMilliseconds_(TickPeriod(settings.repeatSeconds)) {}
+      periodMilliseconds_(RepeatIntervalMilliseconds(settings.repeatSeconds)) {}
 
 void RunFollower::Follow(std::optional<std::int64_t> forMilliseconds,
                          const std::function<bool()>& interrupted) {
