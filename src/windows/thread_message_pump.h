@@ -27,6 +27,7 @@ public:
     // A WM_QUIT found here is posted again, so that the loop that owns the program sees it.
     void PumpMessages() override;
     bool SleepUntilMessageOr(double endSeconds) override;
+    void SleepUntil(double endSeconds) override;
 
     bool HasWaitableTimer() const { return timer_ != nullptr; }
     // The path taken now.

@@ -421,6 +421,27 @@ TEST_F(StatusFileTest, CloseGivesUpARefusedWriteAfter200Ms) {
     EXPECT_EQ(StatusBytes(), Lines({"run=on", "start=1", "taken=7", "played=7", "ended=-"}));
 }
 
+// The window is gone, and the queue holds WM_QUIT: a wait that looks at the queue returns at once.
+TEST_F(StatusFileTest, CloseSpacesItsTriesWhileTheQueueHoldsTheEnd) {
+    StartUpAskingForStatus();
+    StartOrStop();
+    files.refuseReplacing = true;
+    pump.quitWaiting = true;
+    // Each reading a little later, so that tries that spin still come to the end of the 200 ms.
+    clock.stepPerReading = 0.0005;
+    const double closedAt = clock.now;
+    const int sleepsBefore = pump.sleeps;
+    journal.clear();
+
+    controller.OnMenuItem(MenuItem::Close);
+
+    // The Stop's write, then one try every 10 ms, each after one sleep.
+    EXPECT_GE(Writes(), 20);
+    EXPECT_LE(Writes(), 22);
+    EXPECT_LE(pump.sleeps - sleepsBefore, Writes()) << "the waits between the tries spun";
+    EXPECT_GE(clock.now, closedAt + 0.2);
+}
+
 TEST_F(StatusFileTest, RetryAfterCloseWritesNothing) {
     StartUpAskingForStatus();
     StartOrStop();

@@ -132,12 +132,22 @@ public:
     }
 
     void PumpMessages() override;
+    // Returns at once, the clock unmoved, while `quitWaiting`.
     bool SleepUntilMessageOr(double endSeconds) override;
+    // Moves the clock just past the end, pumping nothing; the handlers due by then run, as what
+    // goes on outside the program meanwhile (a reader that lets the file go).
+    void SleepUntil(double endSeconds) override;
 
     int pumps = 0;
     int sleeps = 0;
+    // As a queue that holds WM_QUIT, which no pump takes away: every sleep that looks at the
+    // queue wakes at once.
+    bool quitWaiting = false;
 
 private:
+    // Those chosen by clock reading, up to now.
+    void RunHandlersDue();
+
     FakeClock& clock_;
     std::multimap<int, std::function<void()>> byPump_;
     std::multimap<double, std::function<void()>> byTime_;

@@ -87,6 +87,7 @@ public:
 
     void PumpMessages() override;
     bool SleepUntilMessageOr(double endSeconds) override;
+    void SleepUntil(double endSeconds) override;
 
     std::vector<std::string> Entries();
 
