@@ -30,6 +30,8 @@ public:
         : run_(run), pointer_(pointer), waits_(waits) {}
 
     Refused Perform(const CommandItem& command) {
+        // A command that does nothing touches no desktop, and no locked screen refuses it.
+        if (command.code == CommandCode::Unknown) return std::nullopt;
         if (!pointer_.InputDesktopIsOurs()) return Refusal::Desktop;
         Refused refused;
         switch (command.code) {
@@ -47,7 +49,7 @@ public:
             case CommandCode::LeftUp:
                 refused = Send(ButtonEvent::LeftUp);
                 break;
-            case CommandCode::Unknown:
+            case CommandCode::Unknown:  // done above
                 return std::nullopt;
         }
         if (refused) return refused;
