@@ -60,7 +60,14 @@ public:
         if (taken) current = position;
         return taken;
     }
-    bool SendButton(ButtonEvent event) override { return Record(DesktopEvent::Button(event)); }
+    // Records each event up to the first refused one, which it records as refused: as the system
+    // inserts a prefix of what one call hands it.
+    std::size_t SendButtons(std::span<const ButtonEvent> sent) override {
+        std::size_t taken = 0;
+        while (taken < sent.size() && Record(DesktopEvent::Button(sent[taken]))) ++taken;
+        ++buttonCalls;
+        return taken;
+    }
     bool InputDesktopIsOurs() override {
         ++desktopChecks;
         return !desktopLostAtCheck || desktopChecks < *desktopLostAtCheck;
@@ -91,6 +98,8 @@ public:
     WindowIntegrity windowUnderPointer{WindowIntegrity::Reading::Read, kMediumLevel};
 
     int desktopChecks = 0;
+    // How many calls handed button events to the system.
+    int buttonCalls = 0;
     // How often the level of the window under the pointer was read.
     int windowReads = 0;
 
