@@ -77,15 +77,23 @@ void RunController::Start() {
     }
 }
 
-void RunController::Stop(RunEnd cause) {
-    ShowAppearance({texts::kTipStopped, platform_.stoppedIcon, texts::kMenuStart});
+void RunController::Stop(RunEnd cause, TrayIconAtExit icon) {
+    // A drag may span packs within a run, never beyond it; the button comes up first, as a call
+    // to the shell may wait long on a busy or ending Explorer.
+    buttons_.ReleaseHeld();
+    const TrayAppearance stopped{texts::kTipStopped, platform_.stoppedIcon, texts::kMenuStart};
+    // At the session's end the shell is going too: the status is written before any call to it,
+    // and the tray is not told at all.
+    if (icon == TrayIconAtExit::Delete) {
+        ShowAppearance(stopped);
+    } else {
+        SetAppearance(stopped);
+    }
     isRunning_ = false;
     watch_.RunStops();
     platform_.repeatTimer.SetInterval(0);
     countdown_.Close();
     hotKey_.Remove();
-    // A drag may span packs within a run, never beyond it.
-    buttons_.ReleaseHeld();
     status_.RunEnds(cause);
 }
 
@@ -96,7 +104,7 @@ void RunController::StopForRefusedTimer() {
 
 void RunController::Close(TrayIconAtExit icon) {
     if (isRunning_) {
-        Stop(RunEnd::Close);
+        Stop(RunEnd::Close, icon);
     } else {
         // A release the system refused when the last run ended is still owed.
         buttons_.ReleaseHeld();
@@ -126,9 +134,13 @@ void RunController::ShowError(std::u16string_view text) {
 }
 
 void RunController::ShowAppearance(const TrayAppearance& appearance) {
+    SetAppearance(appearance);
+    ShowIcon();
+}
+
+void RunController::SetAppearance(const TrayAppearance& appearance) {
     trayIcon_.tip = appearance.tip;
     trayIcon_.picture = appearance.icon;
-    ShowIcon();
     trayMenu_[IndexOf(MenuItem::StartStop)].caption = appearance.caption;
 }
 

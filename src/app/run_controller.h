@@ -120,8 +120,9 @@ private:
 
     bool EndStartUp(std::u16string_view message);
     void Start();
-    // `cause` is written to the status file when it ends the run.
-    void Stop(RunEnd cause = RunEnd::Stop);
+    // `cause` is written to the status file when it ends the run; with the icon left to the shell
+    // (the session's end) the tray is not told of the stopped look.
+    void Stop(RunEnd cause = RunEnd::Stop, TrayIconAtExit icon = TrayIconAtExit::Delete);
     // A timer the system would not arm leaves a run that never ticks or a countdown that never
     // ends: the run stops, and the user is told.
     void StopForRefusedTimer();
@@ -133,6 +134,8 @@ private:
     // Every message of the program: titled with its name.
     void ShowError(std::u16string_view text);
     void ShowAppearance(const TrayAppearance& appearance);
+    // The appearance remembered, the shell not told.
+    void SetAppearance(const TrayAppearance& appearance);
     // Add, then Modify: whichever the shell takes shows the icon in its current appearance.
     void ShowIcon();
     void SetIconShown(bool shown);

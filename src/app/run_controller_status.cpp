@@ -1,5 +1,4 @@
 #include "app/run_controller.h"
-#include "playback/pumping_wait.h"
 
 namespace kursomat {
 namespace {
@@ -17,8 +16,9 @@ void RunController::RetryStatus() {
 void RunController::WriteStatusBeforeExit() {
     const double end = platform_.secondsClock.Seconds() + kStatusTriesAtCloseSeconds;
     while (status_.RetryDue() && platform_.secondsClock.Seconds() < end) {
-        WaitPumping(platform_.secondsClock, platform_.pump, kStatusTryStepSeconds,
-                    [] { return false; });
+        // The window is gone and the queue holds the program's end: a wait on the queue would
+        // return at once, and the tries would spin.
+        platform_.pump.SleepUntil(platform_.secondsClock.Seconds() + kStatusTryStepSeconds);
         status_.WriteOwed();
     }
 }

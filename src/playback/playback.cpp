@@ -1,6 +1,7 @@
 #include "playback/playback.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -30,6 +31,8 @@ public:
         : run_(run), pointer_(pointer), waits_(waits) {}
 
     Refused Perform(const CommandItem& command) {
+        // A command that does nothing touches no desktop, and no locked screen refuses it.
+        if (command.code == CommandCode::Unknown) return std::nullopt;
         if (!pointer_.InputDesktopIsOurs()) return Refusal::Desktop;
         Refused refused;
         switch (command.code) {
@@ -47,7 +50,7 @@ public:
             case CommandCode::LeftUp:
                 refused = Send(ButtonEvent::LeftUp);
                 break;
-            case CommandCode::Unknown:
+            case CommandCode::Unknown:  // done above
                 return std::nullopt;
         }
         if (refused) return refused;
@@ -71,10 +74,13 @@ private:
         return Send(event);
     }
 
-    // A refused down sends no up.
+    // Down and up in one call, so that no desktop switch comes between them: the system takes
+    // both, the down alone (the button then counts as held), or none.
     Refused Press(ButtonEvent down, ButtonEvent up) {
-        if (Refused refused = Down(down)) return refused;
-        return Send(up);
+        if (pointer_.WindowUnderPointerRefusesInput()) return Refusal::ElevatedWindow;
+        const ButtonEvent click[] = {down, up};
+        if (pointer_.SendButtons(click) != std::size(click)) return Refusal::Desktop;
+        return std::nullopt;
     }
 
     Refused Set(Point position) {

@@ -32,18 +32,20 @@ enum class Restoration {
 // What a failed replacement of a file by a new one left behind, by the system's error.
 enum class ReplaceFailure {
     OldFileKept,       // the old file stands as it was; the new one can go
-    OldFileMovedAway,  // the old file is gone from its path; only the new one holds the bytes
+    OldFileMovedAway,  // the old file is gone from its path (to the backup name); only the new
+                       // one holds the bytes
 };
 
-// The errors with which Windows reports a replacement that moved the old file away and could not
-// move the new one into its place.
+// The errors with which Windows reports a replacement whose new file could not be moved into the
+// old one's place. Given a backup name, as the program always gives it: after the first both files
+// keep their names; after the second the old file stands at the backup name.
 inline constexpr std::uint32_t kErrorUnableToMoveReplacement = 1176;
 inline constexpr std::uint32_t kErrorUnableToMoveReplacement2 = 1177;
 
+// For a replacement given a backup name.
 constexpr ReplaceFailure ReplaceFailureAfter(std::uint32_t error) {
-    return error == kErrorUnableToMoveReplacement || error == kErrorUnableToMoveReplacement2
-               ? ReplaceFailure::OldFileMovedAway
-               : ReplaceFailure::OldFileKept;
+    return error == kErrorUnableToMoveReplacement2 ? ReplaceFailure::OldFileMovedAway
+                                                   : ReplaceFailure::OldFileKept;
 }
 
 class FileSystem {

@@ -20,6 +20,10 @@ public:
     virtual bool RequestFinerSystemTimer() = 0;
     // Gives back one request the system took.
     virtual void ReleaseFinerSystemTimer() = 0;
+    // Sleeps until the seconds clock passes `endSeconds` without looking at the queue: for the
+    // program's last moments, when the queue holds its end (WM_QUIT), which would wake every
+    // sleep that looks at it at once.
+    virtual void SleepUntil(double endSeconds) = 0;
 };
 
 }  // namespace kursomat

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop's pointer and mouse buttons, as the playback drives them.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace kursomat {
@@ -40,8 +42,12 @@ public:
     // False when the system refused the set. A set it took and placed elsewhere (beyond every
     // monitor, so at the edge) is taken.
     [[nodiscard]] virtual bool SetCursorPos(Point position) = 0;
-    // One button transition at the pointer's current position; false when the system refused it.
-    [[nodiscard]] virtual bool SendButton(ButtonEvent event) = 0;
+    // Button transitions at the pointer's current position, handed to the system in one call, so
+    // that it inserts them together, in their order; answers how many of the first it took (all
+    // of them, or fewer when it refused the rest).
+    [[nodiscard]] virtual std::size_t SendButtons(std::span<const ButtonEvent> events) = 0;
+    // One transition; false when the system refused it.
+    [[nodiscard]] bool SendButton(ButtonEvent event) { return SendButtons({&event, 1}) == 1; }
     // Whether the desktop that receives input now is the program's own.
     [[nodiscard]] virtual bool InputDesktopIsOurs() = 0;
     // Whether the window under the pointer would silently drop an injected button event: an

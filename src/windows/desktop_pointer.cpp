@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "windows/process_integrity.h"
 #include "windows/scoped_handles.h"
@@ -61,12 +62,14 @@ bool DesktopPointer::SetCursorPos(Point position) {
     return ::SetCursorPos(position.x, position.y) != FALSE;
 }
 
-bool DesktopPointer::SendButton(ButtonEvent event) {
-    // A button transition only: no motion flag, so the pointer stays where it is.
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = MouseFlag(event);
-    return SendInput(1, &input, sizeof(INPUT)) == 1;
+std::size_t DesktopPointer::SendButtons(std::span<const ButtonEvent> events) {
+    // Button transitions only: no motion flag, so the pointer stays where it is.
+    std::vector<INPUT> inputs(events.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        inputs[i].type = INPUT_MOUSE;
+        inputs[i].mi.dwFlags = MouseFlag(events[i]);
+    }
+    return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 bool DesktopPointer::InputDesktopIsOurs() {

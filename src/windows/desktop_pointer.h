@@ -13,7 +13,8 @@ public:
 
     void GetCursorPos(Point& position) override;
     bool SetCursorPos(Point position) override;
-    bool SendButton(ButtonEvent event) override;
+    // One SendInput for all of them.
+    std::size_t SendButtons(std::span<const ButtonEvent> events) override;
     // False while the input desktop cannot be opened (a locked workstation, a secure desktop) or
     // is another one than this thread's (a disconnected session).
     bool InputDesktopIsOurs() override;

@@ -1,5 +1,8 @@
 #include "windows/hidden_main_window.h"
 
+#include <cstdint>
+
+#include "ports/session_end.h"
 #include "windows/handle_cast.h"
 #include "windows/window_proc_thunk.h"
 
@@ -7,6 +10,9 @@ namespace kursomat::windows {
 namespace {
 
 constexpr wchar_t kClassName[] = L"KursomatMainWindow";
+
+static_assert(kEndSessionCloseApp == ENDSESSION_CLOSEAPP);
+static_assert(kEndSessionLogOff == ENDSESSION_LOGOFF);
 
 void RegisterMainWindowClass(HINSTANCE instance) {
     WNDCLASSEXW windowClass{};
@@ -65,7 +71,16 @@ LRESULT HiddenMainWindow::WndProc(HWND window, UINT message, WPARAM wParam, LPAR
             return 0;
         case WM_ENDSESSION:
             // Everything is done before the handler returns: the process may not outlive it.
-            if (wParam != FALSE) events_.SessionEnding();
+            switch (SessionEndActionFor(wParam != FALSE, static_cast<std::uint32_t>(lParam))) {
+                case SessionEndAction::EndSession:
+                    events_.SessionEnding();
+                    break;
+                case SessionEndAction::Close:
+                    events_.CloseRequested();
+                    break;
+                case SessionEndAction::None:
+                    break;
+            }
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);

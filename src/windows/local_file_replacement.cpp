@@ -1,7 +1,8 @@
 // The whole-file replacement of LocalFileSystem: the new bytes go to a file beside the target,
 // which ReplaceFileW then puts in its place, so that a reader finds the old bytes or the new. When
 // ReplaceFileW moved the old file away and could not move the new one in, the new one is kept
-// for RestoreReplacement.
+// for RestoreReplacement. The old file goes to a backup name of the program's own, deleted after
+// a replacement and after a restore: without one the system would name it, and it would stay.
 
 #include <windows.h>
 
@@ -19,10 +20,18 @@ static_assert(static_cast<std::uint32_t>(ERROR_UNABLE_TO_MOVE_REPLACEMENT) ==
 static_assert(static_cast<std::uint32_t>(ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) ==
               kErrorUnableToMoveReplacement2);
 
+std::filesystem::path Beside(const std::filesystem::path& path, const wchar_t* extension) {
+    std::filesystem::path beside = path;
+    beside += extension;
+    return beside;
+}
+
 std::filesystem::path NewBeside(const std::filesystem::path& path) {
-    std::filesystem::path fresh = path;
-    fresh += L".new";
-    return fresh;
+    return Beside(path, L".new");
+}
+
+std::filesystem::path BackupBeside(const std::filesystem::path& path) {
+    return Beside(path, L".old");
 }
 
 bool Stands(const std::filesystem::path& path) {
@@ -45,6 +54,19 @@ bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes) {
            written == bytes.size();
 }
 
+Restoration MoveKeptIntoPlace(const std::filesystem::path& path) {
+    const std::filesystem::path fresh = NewBeside(path);
+    // Without MOVEFILE_REPLACE_EXISTING the move never goes over a file that stands again.
+    if (MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH) != 0) {
+        return Restoration::Restored;
+    }
+    if (Occupied(path)) {
+        DeleteFileW(fresh.c_str());
+        return Restoration::FileStands;
+    }
+    return Stands(fresh) ? Restoration::Refused : Restoration::NothingKept;
+}
+
 }  // namespace
 
 Replacement LocalFileSystem::ReplaceWholeFile(const std::filesystem::path& path,
@@ -53,8 +75,10 @@ Replacement LocalFileSystem::ReplaceWholeFile(const std::filesystem::path& path,
     if (!Stands(path)) return Replacement::Missing;
     const std::filesystem::path fresh = NewBeside(path);
     if (WriteNewFile(fresh, bytes)) {
-        if (ReplaceFileW(path.c_str(), fresh.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                         nullptr, nullptr) != 0) {
+        const std::filesystem::path backup = BackupBeside(path);
+        if (ReplaceFileW(path.c_str(), fresh.c_str(), backup.c_str(),
+                         REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0) {
+            DeleteFileW(backup.c_str());
             return Replacement::Replaced;
         }
         if (ReplaceFailureAfter(GetLastError()) == ReplaceFailure::OldFileMovedAway) {
@@ -68,16 +92,11 @@ Replacement LocalFileSystem::ReplaceWholeFile(const std::filesystem::path& path,
 }
 
 Restoration LocalFileSystem::RestoreReplacement(const std::filesystem::path& path) {
-    const std::filesystem::path fresh = NewBeside(path);
-    // Without MOVEFILE_REPLACE_EXISTING the move never goes over a file that stands again.
-    if (MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH) != 0) {
-        return Restoration::Restored;
-    }
-    if (Occupied(path)) {
-        DeleteFileW(fresh.c_str());
-        return Restoration::FileStands;
-    }
-    return Stands(fresh) ? Restoration::Refused : Restoration::NothingKept;
+    const Restoration restoration = MoveKeptIntoPlace(path);
+    // The old bytes, which the failed replacement left at the backup name, are of no use once
+    // the kept ones are in place or dropped.
+    if (restoration != Restoration::Refused) DeleteFileW(BackupBeside(path).c_str());
+    return restoration;
 }
 
 }  // namespace kursomat::windows

@@ -98,6 +98,13 @@ bool ThreadMessagePump::SleepUntilMessageOr(double endSeconds) {
     return false;
 }
 
+void ThreadMessagePump::SleepUntil(double endSeconds) {
+    for (double left = endSeconds - clock_.Seconds(); left >= 0.0;
+         left = endSeconds - clock_.Seconds()) {
+        Sleep(WholeMillisecondsAbove(left));
+    }
+}
+
 void ThreadMessagePump::ReadClockPast(double endSeconds) {
     while (clock_.Seconds() <= endSeconds) YieldProcessor();
 }

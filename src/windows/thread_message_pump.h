@@ -41,6 +41,7 @@ public:
     bool SleepsNeedFinerSystemTimer() const override { return !timer_.highResolution; }
     bool RequestFinerSystemTimer() override;
     void ReleaseFinerSystemTimer() override;
+    void SleepUntil(double endSeconds) override;
 
     bool HasWaitableTimer() const { return timer_.handle != nullptr; }
     bool HasHighResolutionTimer() const { return timer_.highResolution; }

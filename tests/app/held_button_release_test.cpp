@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "case_name.h"
@@ -28,6 +29,24 @@ TEST_P(HeldButtonTest, EndOfRunReleasesTheLeftButtonAPackPressed) {
 
     EXPECT_FALSE(Running());
     EXPECT_THAT(pointer.events, ElementsAre(kLeftDown, kLeftUp));
+}
+
+// A call to the shell may wait long on a busy or ending Explorer: the button is up before it.
+TEST_P(HeldButtonTest, EndOfRunReleasesTheButtonBeforeAnyCallToTheShell) {
+    StartUpWith("1\r\n10\r\n");
+    WritePack(Pack(7, {R"(<command type="down"/>)"}));
+    controller.OnMenuItem(MenuItem::StartStop);
+    journal.clear();
+    pointer.onEvent = [this](const DesktopEvent& event) { journal.push_back(ToString(event)); };
+
+    GetParam().end(*this);
+
+    const auto release = std::find(journal.begin(), journal.end(), "left-up");
+    ASSERT_NE(release, journal.end());
+    const auto firstShellCall = std::find_if(journal.begin(), journal.end(), [](const auto& entry) {
+        return entry.starts_with("tray ");
+    });
+    EXPECT_LT(release, firstShellCall) << ::testing::PrintToString(journal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, HeldButtonTest, ::testing::ValuesIn(kWaysARunEnds), CaseName());

@@ -277,6 +277,20 @@ TEST_F(RefusedCommandRunTest, ReleaseRefusedAtCloseLeavesTheRunsEndAsClose) {
     EXPECT_TRUE(messageBoxes.shown.empty());
 }
 
+// A last line of an unknown type does nothing: a screen locked just before it refuses nothing.
+TEST_F(RefusedCommandRunTest, ScreenLockedBeforeALastCommandOfUnknownTypeLeavesThePackPlayed) {
+    StartUpWithPack(Pack(7, {kClick, R"(<command type="scroll"/>)"}));
+    pointer.desktopLostAtCheck = 2;
+    RunTimeline seen(*this);
+
+    StartOrStop();
+
+    EXPECT_EQ(seen.entries,
+              (Timeline{kStarted, kTakenSeven, "left-down", "left-up", kPlayedSeven}));
+    EXPECT_TRUE(messageBoxes.shown.empty());
+    EXPECT_EQ(StateLine(), "state running, caption Stop");
+}
+
 // ---- a writer that follows the rule ------------------------------------------------------------
 
 // The writer writes the next pack once `taken` shows the one before, and stops at `run=off`.

@@ -116,13 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
             kStopSteps,
             {},
             false},
-        // Alt+X is gone before the button a pack held is let go.
+        // The button a pack held is let go first: a call to the shell may wait long on a busy
+        // Explorer.
         TransitionCase{
             "StopWithTheLeftButtonHeld",
             true,
             [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::StartStop); },
-            Joined<std::string>({kStopSteps, {"left-up"}}),
-            {{"hook removed", "left-up"}},
+            Joined<std::string>({{"left-up"}, kStopSteps}),
+            {{"left-up", "tray add stopped refused"}, {"left-up", "hook removed"}},
             false,
             Pack(7, {Down()})},
         TransitionCase{"StopDuringCountdown",

@@ -57,6 +57,9 @@ TEST_F(SessionEndTest, DuringADragReleasesTheButtonWritesCloseAndEndsTheProgram)
     StartUpAskingForStatus();
     // Inside the glide, with the button down.
     pump.AtPump(pump.pumps + 5, [this] { EndSession(); });
+    pointer.onEvent = [this](const DesktopEvent& event) {
+        if (event.kind == DesktopEvent::Kind::Button) journal.push_back(ToString(event));
+    };
 
     controller.OnMenuItem(MenuItem::StartStop);
 
@@ -68,9 +71,10 @@ TEST_F(SessionEndTest, DuringADragReleasesTheButtonWritesCloseAndEndsTheProgram)
     EXPECT_NE(pointer.events[pointer.events.size() - 2], DesktopEvent::Set(100, 100))
         << "the drag was carried to its end";
     EXPECT_EQ(StatusBytes(), "run=off\r\nstart=1\r\ntaken=7\r\nplayed=-\r\nended=close\r\n");
-    EXPECT_EQ(JournalAtReturn(),
-              (Journal{"tray add stopped refused", "tray modify stopped", "timer 0", "hook removed",
-                       "replace status.txt", "window destroy"}));
+    // The release and the status first; the shell, which may not answer while it ends, is not
+    // called at all.
+    EXPECT_EQ(JournalAtReturn(), (Journal{"left-up", "timer 0", "hook removed",
+                                          "replace status.txt", "window destroy"}));
     EXPECT_EQ(journal, JournalAtReturn()) << "something happened after the handler returned";
     EXPECT_FALSE(keyboardHook.Installed());
     EXPECT_FALSE(keyboardHook.HotKeyRegistered());

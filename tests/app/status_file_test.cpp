@@ -421,6 +421,27 @@ TEST_F(StatusFileTest, CloseGivesUpARefusedWriteAfter200Ms) {
     EXPECT_EQ(StatusBytes(), Lines({"run=on", "start=1", "taken=7", "played=7", "ended=-"}));
 }
 
+// The window is gone, and the queue holds WM_QUIT: a wait that looks at the queue returns at once.
+TEST_F(StatusFileTest, CloseSpacesItsTriesWhileTheQueueHoldsTheEnd) {
+    StartUpAskingForStatus();
+    StartOrStop();
+    files.refuseReplacing = true;
+    pump.quitWaiting = true;
+    // Each reading a little later, so that tries that spin still come to the end of the 200 ms.
+    clock.stepPerReading = 0.0005;
+    const double closedAt = clock.now;
+    const int sleepsBefore = pump.sleeps;
+    journal.clear();
+
+    controller.OnMenuItem(MenuItem::Close);
+
+    // The Stop's write, then one try every 10 ms, each after one sleep.
+    EXPECT_GE(Writes(), 20);
+    EXPECT_LE(Writes(), 22);
+    EXPECT_LE(pump.sleeps - sleepsBefore, Writes()) << "the waits between the tries spun";
+    EXPECT_GE(clock.now, closedAt + 0.2);
+}
+
 TEST_F(StatusFileTest, RetryAfterCloseWritesNothing) {
     StartUpAskingForStatus();
     StartOrStop();
@@ -453,7 +474,8 @@ TEST_P(ReplaceFailureTest, ErrorTellsWhetherTheOldFileWasMovedAway) {
 INSTANTIATE_TEST_SUITE_P(
     Errors, ReplaceFailureTest,
     ::testing::Values(
-        ReplaceErrorCase{"UnableToMoveReplacement", 1176, ReplaceFailure::OldFileMovedAway},
+        // The program gives a backup name: then both files keep their names.
+        ReplaceErrorCase{"UnableToMoveReplacement", 1176, ReplaceFailure::OldFileKept},
         ReplaceErrorCase{"UnableToMoveReplacement2", 1177, ReplaceFailure::OldFileMovedAway},
         ReplaceErrorCase{"UnableToRemoveReplaced", 1175, ReplaceFailure::OldFileKept},
         ReplaceErrorCase{"ErrorAfterThem", 1178, ReplaceFailure::OldFileKept},
@@ -511,14 +533,6 @@ void Nothing(StatusFileTest&) {}
 INSTANTIATE_TEST_SUITE_P(
     Status, MovedAwayTest,
     ::testing::Values(
-        MovedAwayCase{"RestoredAtOnceAfter1176",
-                      1176,
-                      false,
-                      Nothing,
-                      {"replace status.txt error 1176", "restore status.txt"},
-                      kStopped,
-                      kFolderWithStatus,
-                      0},
         MovedAwayCase{"RestoredAtOnceAfter1177",
                       1177,
                       false,
@@ -528,7 +542,7 @@ INSTANTIATE_TEST_SUITE_P(
                       kFolderWithStatus,
                       0},
         MovedAwayCase{"RestoreRefusedThenLandsOnARetry",
-                      1176,
+                      1177,
                       true,
                       [](StatusFileTest& h) {
                           ExpectRestoreOwed(h);
@@ -537,7 +551,7 @@ INSTANTIATE_TEST_SUITE_P(
                           h.files.refuseRestoring = false;
                           h.controller.RetryStatus();
                       },
-                      {"replace status.txt error 1176", "restore status.txt refused",
+                      {"replace status.txt error 1177", "restore status.txt refused",
                        "restore status.txt refused", "restore status.txt"},
                       kStopped,
                       kFolderWithStatus,
@@ -545,20 +559,20 @@ INSTANTIATE_TEST_SUITE_P(
         // The writer created the file again: the status is written to it as to any file.
         MovedAwayCase{
             "OwedRestoreDroppedForAFileThatStandsAgain",
-            1176,
+            1177,
             true,
             [](StatusFileTest& h) {
                 h.files.replacementError.reset();
                 h.files.Put(kStatusFileName, "asked again\r\n");
                 h.controller.RetryStatus();
             },
-            {"replace status.txt error 1176", "restore status.txt refused", "replace status.txt"},
+            {"replace status.txt error 1177", "restore status.txt refused", "replace status.txt"},
             kStopped,
             kFolderWithStatus,
             0},
         // Nothing left to restore: the file counts as gone, and is not created.
         MovedAwayCase{"KeptBytesGoneEndTheRetries",
-                      1176,
+                      1177,
                       true,
                       [](StatusFileTest& h) {
                           h.files.Remove(u"status.txt.new");
@@ -566,7 +580,7 @@ INSTANTIATE_TEST_SUITE_P(
                           h.files.refuseRestoring = false;
                           h.controller.RetryStatus();
                       },
-                      {"replace status.txt error 1176", "restore status.txt refused"},
+                      {"replace status.txt error 1177", "restore status.txt refused"},
                       "(missing)",
                       {"INI.txt", "data.xml"},
                       0},
@@ -577,6 +591,15 @@ INSTANTIATE_TEST_SUITE_P(
                       false,
                       Nothing,
                       {"replace status.txt error 32"},
+                      Lines({"run=on", "start=1", "taken=7", "played=7", "ended=-"}),
+                      kFolderWithStatus,
+                      200},
+        // With the backup name given, the new file that could not be renamed leaves the old one.
+        MovedAwayCase{"UnableToMoveReplacementKeepsTheOldFile",
+                      1176,
+                      false,
+                      Nothing,
+                      {"replace status.txt error 1176"},
                       Lines({"run=on", "start=1", "taken=7", "played=7", "ended=-"}),
                       kFolderWithStatus,
                       200},
@@ -593,7 +616,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StatusFileTest, RestoreOwedInARunLandsAtTheNextTickThenTheNewerStatus) {
     StartUpAskingForStatus();
     StartOrStop();
-    files.replacementError = 1176;
+    files.replacementError = 1177;
     files.refuseRestoring = true;
     WritePack(Pack(8, {kClick}));
 
@@ -614,7 +637,7 @@ TEST_F(StatusFileTest, RestoreOwedInARunLandsAtTheNextTickThenTheNewerStatus) {
 TEST_F(StatusFileTest, CloseTriesAnOwedRestoreForUpTo200Ms) {
     StartUpAskingForStatus();
     StartOrStop();
-    files.replacementError = 1176;
+    files.replacementError = 1177;
     files.refuseRestoring = true;
     pump.AtTime(clock.now + 0.05, [this] { files.refuseRestoring = false; });
 

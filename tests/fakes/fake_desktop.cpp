@@ -29,6 +29,10 @@ void FakePump::PumpMessages() {
         byPump_.erase(it);
         handler();
     }
+    RunHandlersDue();
+}
+
+void FakePump::RunHandlersDue() {
     while (!byTime_.empty() && byTime_.begin()->first <= clock_.now) {
         std::function<void()> handler = std::move(byTime_.begin()->second);
         byTime_.erase(byTime_.begin());
@@ -38,10 +42,17 @@ void FakePump::PumpMessages() {
 
 bool FakePump::SleepUntilMessageOr(double endSeconds) {
     ++sleeps;
+    if (quitWaiting) return true;
     const double pastTheEnd = endSeconds + kPastTheEnd;
     const bool message = !byTime_.empty() && byTime_.begin()->first < pastTheEnd;
     clock_.now = std::max(clock_.now, message ? byTime_.begin()->first : pastTheEnd);
     return message;
+}
+
+void FakePump::SleepUntil(double endSeconds) {
+    ++sleeps;
+    clock_.now = std::max(clock_.now, endSeconds + kPastTheEnd);
+    RunHandlersDue();
 }
 
 }  // namespace kursomat::test

@@ -60,7 +60,14 @@ public:
         if (taken) current = position;
         return taken;
     }
-    bool SendButton(ButtonEvent event) override { return Record(DesktopEvent::Button(event)); }
+    // Records each event up to the first refused one, which it records as refused: as the system
+    // inserts a prefix of what one call hands it.
+    std::size_t SendButtons(std::span<const ButtonEvent> sent) override {
+        std::size_t taken = 0;
+        while (taken < sent.size() && Record(DesktopEvent::Button(sent[taken]))) ++taken;
+        ++buttonCalls;
+        return taken;
+    }
     bool InputDesktopIsOurs() override {
         ++desktopChecks;
         return !desktopLostAtCheck || desktopChecks < *desktopLostAtCheck;
@@ -91,6 +98,8 @@ public:
     WindowIntegrity windowUnderPointer{WindowIntegrity::Reading::Read, kMediumLevel};
 
     int desktopChecks = 0;
+    // How many calls handed button events to the system.
+    int buttonCalls = 0;
     // How often the level of the window under the pointer was read.
     int windowReads = 0;
 
@@ -133,6 +142,7 @@ public:
     }
 
     void PumpMessages() override;
+    // Returns at once, the clock unmoved, while `quitWaiting`.
     bool SleepUntilMessageOr(double endSeconds) override;
     bool SleepsNeedFinerSystemTimer() const override { return !highResolutionTimer; }
     bool RequestFinerSystemTimer() override {
@@ -143,9 +153,15 @@ public:
     }
     // Below zero once more is given back than the system took.
     void ReleaseFinerSystemTimer() override { --finerTimerHeld; }
+    // Moves the clock just past the end, pumping nothing; the handlers due by then run, as what
+    // goes on outside the program meanwhile (a reader that lets the file go).
+    void SleepUntil(double endSeconds) override;
 
     int pumps = 0;
     int sleeps = 0;
+    // As a queue that holds WM_QUIT, which no pump takes away: every sleep that looks at the
+    // queue wakes at once.
+    bool quitWaiting = false;
 
     bool highResolutionTimer = true;
     bool refusesFinerTimer = false;
@@ -154,6 +170,9 @@ public:
     int finerTimerHeld = 0;
 
 private:
+    // Those chosen by clock reading, up to now.
+    void RunHandlersDue();
+
     FakeClock& clock_;
     std::multimap<int, std::function<void()>> byPump_;
     std::multimap<double, std::function<void()>> byTime_;

@@ -59,7 +59,7 @@ public:
     std::vector<std::filesystem::path> reads;
     // As a reader holding the file without delete sharing, or a read-only folder.
     bool refuseReplacing = false;
-    // The system's error for every replacement while set (1176: the old file moved away).
+    // The system's error for every replacement while set (1177: the old file moved away).
     std::optional<std::uint32_t> replacementError;
     // As a folder that refuses the move of NAME.new, or a reader holding it.
     bool refuseRestoring = false;

@@ -31,7 +31,7 @@ TEST_P(HeldButtonTest, ReleasesALeftButtonLeftDownOnce) {
     HeldButtonTracker tracker(desktop);
     std::vector<DesktopEvent> expected;
     for (const ButtonEvent event : c.played) {
-        tracker.SendButton(event);
+        EXPECT_TRUE(tracker.SendButton(event));
         expected.push_back(DesktopEvent::Button(event));
     }
     EXPECT_EQ(tracker.LeftHeld(), c.leftHeld);
@@ -63,6 +63,7 @@ struct RefusedCase {
     std::vector<ButtonEvent> played;
     std::set<std::size_t> refused;
     bool leftHeld;
+    bool rightHeld = false;
 };
 
 class RefusedButtonTest : public ::testing::TestWithParam<RefusedCase> {};
@@ -80,6 +81,7 @@ TEST_P(RefusedButtonTest, CountsOnlyWhatTheSystemTook) {
     }
     EXPECT_EQ(answers, expectedAnswers);
     EXPECT_EQ(tracker.LeftHeld(), c.leftHeld);
+    EXPECT_EQ(tracker.RightHeld(), c.rightHeld);
 }
 
 const RefusedCase kRefusedCases[] = {
@@ -87,11 +89,55 @@ const RefusedCase kRefusedCases[] = {
     {"UpRefused", {kDown, kUp}, {2}, true},
     {"SecondDownRefused", {kDown, kDown}, {2}, true},
     {"DownRefusedThenUp", {kDown, kUp}, {1}, false},
-    {"RightUpRefused", {kDown, kRightDown, kRightUp, kUp}, {3}, false},
+    // A right button is held only when the system took its down and refused its up.
+    {"RightUpRefused", {kDown, kRightDown, kRightUp, kUp}, {3}, false, true},
+    {"RightDownRefused", {kRightDown, kRightUp}, {1}, false, false},
+    {"RightUpRefusedThenTaken", {kRightDown, kRightUp, kRightUp}, {2}, false, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RefusedButtonTest, ::testing::ValuesIn(kRefusedCases),
                          CaseName());
+
+// A click's down and up go to the system in one call: it takes both, the down alone, or none. A
+// down taken alone holds its button until the run's end releases it.
+struct ClickCase {
+    const char* name;
+    ButtonEvent down;
+    ButtonEvent up;
+    std::set<std::size_t> refused;
+    std::size_t taken;
+    std::vector<DesktopEvent> atTheEnd;
+};
+
+class ClickInOneCallTest : public ::testing::TestWithParam<ClickCase> {};
+
+TEST_P(ClickInOneCallTest, ReleasesTheButtonOfADownTakenAlone) {
+    const ClickCase& c = GetParam();
+    FakePointer desktop;
+    desktop.refusedEvents = c.refused;
+    HeldButtonTracker tracker(desktop);
+    const ButtonEvent click[] = {c.down, c.up};
+
+    EXPECT_EQ(tracker.SendButtons(click), c.taken);
+    desktop.events.clear();
+    tracker.ReleaseHeld();
+    tracker.ReleaseHeld();
+
+    EXPECT_EQ(desktop.events, c.atTheEnd);
+    EXPECT_FALSE(tracker.LeftHeld());
+    EXPECT_FALSE(tracker.RightHeld());
+}
+
+const ClickCase kClickCases[] = {
+    {"LeftTaken", kDown, kUp, {}, 2, {}},
+    {"LeftUpRefused", kDown, kUp, {2}, 1, {DesktopEvent::Button(kUp)}},
+    {"LeftRefused", kDown, kUp, {1}, 0, {}},
+    {"RightTaken", kRightDown, kRightUp, {}, 2, {}},
+    {"RightUpRefused", kRightDown, kRightUp, {2}, 1, {DesktopEvent::Button(kRightUp)}},
+    {"RightRefused", kRightDown, kRightUp, {1}, 0, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Clicks, ClickInOneCallTest, ::testing::ValuesIn(kClickCases), CaseName());
 
 TEST(HeldButtonTrackerTest, ARefusedReleaseIsSentAgainUntilTheSystemTakesIt) {
     FakePointer desktop;

@@ -38,6 +38,12 @@ bool PumpTimeline::SleepUntilMessageOr(double endSeconds) {
     return pump_.SleepUntilMessageOr(endSeconds);
 }
 
+void PumpTimeline::SleepUntil(double endSeconds) {
+    TakePointerEvents();
+    entries_.emplace_back("sleep without the queue");
+    pump_.SleepUntil(endSeconds);
+}
+
 std::vector<std::string> PumpTimeline::Entries() {
     TakePointerEvents();
     return entries_;

@@ -90,6 +90,7 @@ public:
     bool SleepsNeedFinerSystemTimer() const override { return pump_.SleepsNeedFinerSystemTimer(); }
     bool RequestFinerSystemTimer() override { return pump_.RequestFinerSystemTimer(); }
     void ReleaseFinerSystemTimer() override { pump_.ReleaseFinerSystemTimer(); }
+    void SleepUntil(double endSeconds) override;
 
     std::vector<std::string> Entries();
 

@@ -18,6 +18,8 @@ struct ButtonCase {
     const char* name;
     CommandItem command;
     std::vector<DesktopEvent> events;
+    // How many calls handed them to the system: a click's two go in one.
+    int buttonCalls;
     std::int32_t pauseMilliseconds;  // 0: no pause
 };
 
@@ -27,6 +29,7 @@ TEST_P(ButtonCommandTest, SendsItsButtonsThenPausesOnlyForAPositiveTime) {
     const ButtonCase& c = GetParam();
     Play({c.command});
     EXPECT_EQ(pointer.events, c.events);
+    EXPECT_EQ(pointer.buttonCalls, c.buttonCalls);
     if (c.pauseMilliseconds > 0) {
         EXPECT_EQ(recorder.requests,
                   std::vector<WaitRecorder::Request>({{WaitKind::Pause, c.pauseMilliseconds}}));
@@ -37,22 +40,21 @@ TEST_P(ButtonCommandTest, SendsItsButtonsThenPausesOnlyForAPositiveTime) {
     }
 }
 
+const std::vector<DesktopEvent> kLeftClick = {Button(ButtonEvent::LeftDown),
+                                              Button(ButtonEvent::LeftUp)};
+const std::vector<DesktopEvent> kRightClick = {Button(ButtonEvent::RightDown),
+                                               Button(ButtonEvent::RightUp)};
+
 const ButtonCase kButtonCases[] = {
-    {"ClickPauses", Click(300), {Button(ButtonEvent::LeftDown), Button(ButtonEvent::LeftUp)}, 300},
-    {"RightClickPauses",
-     RightClick(40),
-     {Button(ButtonEvent::RightDown), Button(ButtonEvent::RightUp)},
-     40},
-    {"DownPauses", Down(40), {Button(ButtonEvent::LeftDown)}, 40},
-    {"UpPauses", Up(40), {Button(ButtonEvent::LeftUp)}, 40},
-    {"ClickWithoutTime", Click(0), {Button(ButtonEvent::LeftDown), Button(ButtonEvent::LeftUp)}, 0},
-    {"RightClickWithNegativeTime",
-     RightClick(-5),
-     {Button(ButtonEvent::RightDown), Button(ButtonEvent::RightUp)},
-     0},
-    {"DownWithoutTime", Down(0), {Button(ButtonEvent::LeftDown)}, 0},
-    {"UpWithNegativeTime", Up(-1), {Button(ButtonEvent::LeftUp)}, 0},
-    {"UnknownTypeDoesNothing", Unknown(500), {}, 0},
+    {"ClickPauses", Click(300), kLeftClick, 1, 300},
+    {"RightClickPauses", RightClick(40), kRightClick, 1, 40},
+    {"DownPauses", Down(40), {Button(ButtonEvent::LeftDown)}, 1, 40},
+    {"UpPauses", Up(40), {Button(ButtonEvent::LeftUp)}, 1, 40},
+    {"ClickWithoutTime", Click(0), kLeftClick, 1, 0},
+    {"RightClickWithNegativeTime", RightClick(-5), kRightClick, 1, 0},
+    {"DownWithoutTime", Down(0), {Button(ButtonEvent::LeftDown)}, 1, 0},
+    {"UpWithNegativeTime", Up(-1), {Button(ButtonEvent::LeftUp)}, 1, 0},
+    {"UnknownTypeDoesNothing", Unknown(500), {}, 0, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, ButtonCommandTest, ::testing::ValuesIn(kButtonCases),

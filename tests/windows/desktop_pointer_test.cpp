@@ -59,6 +59,16 @@ TEST_F(OwnWindowTest, ButtonEventsAreTaken) {
     EXPECT_TRUE(pointer.SendButton(ButtonEvent::RightUp));
 }
 
+// A click's down and up in one call: the system reports both taken.
+TEST_F(OwnWindowTest, ClicksAreTakenWholeInOneCall) {
+    DesktopPointer pointer;
+    ASSERT_TRUE(pointer.SetCursorPos(kInsideTheWindow));
+    const ButtonEvent leftClick[] = {ButtonEvent::LeftDown, ButtonEvent::LeftUp};
+    const ButtonEvent rightClick[] = {ButtonEvent::RightDown, ButtonEvent::RightUp};
+    EXPECT_EQ(pointer.SendButtons(leftClick), 2u);
+    EXPECT_EQ(pointer.SendButtons(rightClick), 2u);
+}
+
 TEST_F(OwnWindowTest, ItsLevelIsTheProgramsLevel) {
     ASSERT_NE(window_, nullptr);
     const ProgramIntegrity program = ReadProgramIntegrity();

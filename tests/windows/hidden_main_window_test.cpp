@@ -72,6 +72,23 @@ TEST_F(HiddenMainWindowTest, OnlyASessionThatEndsIsHandedOn) {
 
     SendMessageW(window_.Hwnd(), WM_ENDSESSION, TRUE, static_cast<LPARAM>(ENDSESSION_LOGOFF));
     EXPECT_EQ(events_.sessionEndings, 1);
+    EXPECT_EQ(events_.closeRequests, 0);
+}
+
+// Restart Manager closes the program while the session goes on: a Close, which deletes the icon.
+// Its flag with a log-off's is still the session's end.
+TEST_F(HiddenMainWindowTest, RestartManagersCloseIsACloseOnlyWithoutALogOff) {
+    SendMessageW(window_.Hwnd(), WM_ENDSESSION, TRUE, static_cast<LPARAM>(ENDSESSION_CLOSEAPP));
+    EXPECT_EQ(events_.closeRequests, 1);
+    EXPECT_EQ(events_.sessionEndings, 0);
+
+    SendMessageW(window_.Hwnd(), WM_ENDSESSION, TRUE,
+                 static_cast<LPARAM>(ENDSESSION_CLOSEAPP | ENDSESSION_LOGOFF));
+    EXPECT_EQ(events_.closeRequests, 1);
+    EXPECT_EQ(events_.sessionEndings, 1);
+
+    SendMessageW(window_.Hwnd(), WM_ENDSESSION, FALSE, static_cast<LPARAM>(ENDSESSION_CLOSEAPP));
+    EXPECT_EQ(events_.closeRequests, 1) << "the close was cancelled";
 }
 
 // Every call of ChangeWindowMessageFilterEx while a test swaps it in; the system's own is called

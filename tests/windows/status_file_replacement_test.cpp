@@ -33,6 +33,7 @@ protected:
         fs::create_directories(folder_);
         status_ = folder_ / "status.txt";
         fresh_ = folder_ / "status.txt.new";
+        backup_ = folder_ / "status.txt.old";
     }
     void TearDown() override { fs::remove_all(folder_); }
 
@@ -50,6 +51,8 @@ protected:
     fs::path folder_;
     fs::path status_;
     fs::path fresh_;
+    // Where the replacement puts the old file for a moment.
+    fs::path backup_;
     LocalFileSystem files_;
 };
 
@@ -65,6 +68,20 @@ TEST_F(StatusFileReplacementTest, FileThatStandsIsReplacedWhole) {
     EXPECT_EQ(files_.ReplaceWholeFile(status_, "run=off\r\n"), Replacement::Replaced);
 
     EXPECT_EQ(Bytes(), "run=off\r\n");
+    EXPECT_FALSE(fs::exists(fresh_));
+    EXPECT_FALSE(fs::exists(backup_));
+}
+
+// A program ended between a replacement and the backup's delete left the backup: the next
+// replacement takes its name and deletes it.
+TEST_F(StatusFileReplacementTest, BackupLeftBeforeIsGoneAfterTheNextReplacement) {
+    Put("asked\r\n");
+    std::ofstream(backup_, std::ios::binary) << "an older status\r\n";
+
+    EXPECT_EQ(files_.ReplaceWholeFile(status_, "run=off\r\n"), Replacement::Replaced);
+
+    EXPECT_EQ(Bytes(), "run=off\r\n");
+    EXPECT_FALSE(fs::exists(backup_));
     EXPECT_FALSE(fs::exists(fresh_));
 }
 
@@ -86,10 +103,12 @@ TEST_F(StatusFileReplacementTest, FolderTakenAsTheFileCountsAsMissing) {
     EXPECT_FALSE(fs::exists(fresh_));
 }
 
-// What a failed replacement leaves when it moved the file away: the new bytes beside it. The
-// errors that do so cannot be brought about here; the move that puts the bytes back can.
+// What a failed replacement leaves when it moved the file away: the new bytes beside it, the old
+// ones at the backup name. The errors that do so cannot be brought about here; the move that puts
+// the bytes back can.
 TEST_F(StatusFileReplacementTest, RestoreRefusedWhileTheKeptFileIsHeldThenLands) {
     std::ofstream(fresh_, std::ios::binary) << "run=off\r\n";
+    std::ofstream(backup_, std::ios::binary) << "asked\r\n";
     {
         const UniqueKernelHandle reader =
             OwnFileHandle(CreateFileW(fresh_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
@@ -104,6 +123,7 @@ TEST_F(StatusFileReplacementTest, RestoreRefusedWhileTheKeptFileIsHeldThenLands)
 
     EXPECT_EQ(Bytes(), "run=off\r\n");
     EXPECT_FALSE(fs::exists(fresh_));
+    EXPECT_FALSE(fs::exists(backup_));
 }
 
 // The status with pack `id` taken, as the writer's reader must find it: whole.

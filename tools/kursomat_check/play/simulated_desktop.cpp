@@ -19,11 +19,13 @@ bool SimulatedDesktop::SetCursorPos(Point position) {
     return true;
 }
 
-bool SimulatedDesktop::SendButton(ButtonEvent button) {
-    PlayEvent event = EventNow(PlayEvent::Kind::Button);
-    event.button = button;
-    listener_(event);
-    return true;
+std::size_t SimulatedDesktop::SendButtons(std::span<const ButtonEvent> buttons) {
+    for (const ButtonEvent button : buttons) {
+        PlayEvent event = EventNow(PlayEvent::Kind::Button);
+        event.button = button;
+        listener_(event);
+    }
+    return buttons.size();
 }
 
 void SimulatedDesktop::Wait(WaitKind kind, std::int32_t milliseconds,

@@ -37,7 +37,7 @@ public:
 
     void GetCursorPos(Point& position) override { position = position_; }
     bool SetCursorPos(Point position) override;
-    bool SendButton(ButtonEvent button) override;
+    std::size_t SendButtons(std::span<const ButtonEvent> buttons) override;
     bool InputDesktopIsOurs() override { return true; }
     bool WindowUnderPointerRefusesInput() override { return false; }
 
