@@ -457,8 +457,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The system timer's shortest period, so that the run keeps checking.
         PeriodCase{"RoundsToZero", "0.0001", 10}, PeriodCase{"UnderHalfAMillisecond", "0.0004", 10},
         PeriodCase{"Negative", "-5", 0}, PeriodCase{"HugeNegative", "-3000000", 0},
-        // 6.5 ms in single precision is a little more than 6.5 ms in double: it rounds up.
-        PeriodCase{"ProductInDoublePrecision", "0,0065", 7},
+        // 12.5 ms in single precision is a little more than 12.5 ms in double: it rounds up.
+        PeriodCase{"ProductInDoublePrecision", "0,0125", 13},
         PeriodCase{"LongestOf16Bits", "65.535", 65535}, PeriodCase{"Beyond16Bits", "65.536", 65536},
         PeriodCase{"TenMinutes", "600", 600000},
         // Beyond what the system timer takes: the longest period it does take.
