@@ -30,6 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PeriodCase{"FiveSeconds", 5.0f, 5000}, PeriodCase{"HalfASecond", 0.5f, 500},
                       PeriodCase{"HalfDownToEven", 0.0625f, 62},  // 62.5 ms
                       PeriodCase{"HalfUpToEven", 0.1875f, 188},   // 187.5 ms
+                      // A little more than 12.5 ms in single precision; a float product is 12.5.
+                      PeriodCase{"ProductInDoublePrecision", 0.0125f, 13},
                       PeriodCase{"AboveTheOldLimit", 65.536f, 65536},
                       PeriodCase{"RoundsToZero", 0.0001f, kShortestTimerPeriod},
                       PeriodCase{"UnderTheShortest", 0.005f, kShortestTimerPeriod},
