@@ -11,7 +11,7 @@ if(NOT OBJDUMP OR NOT LIST OR NOT EXE)
   message(FATAL_ERROR "usage: cmake -DOBJDUMP=<objdump> -DLIST=<list> -DEXE=<exe> -P check_imports.cmake")
 endif()
 
-set(floors "Windows 2000" "Windows XP" "Windows Vista" "Windows 7")
+set(floors "Windows 2000" "Windows XP" "Windows XP SP1" "Windows Vista" "Windows 7")
 set(allowed "")
 set(faults "")
 set(section "")

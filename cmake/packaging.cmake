@@ -31,7 +31,9 @@ install(FILES
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME kursomat)
 set(CPACK_PACKAGE_VENDOR Kursomat)
-set(CPACK_PACKAGE_FILE_NAME kursomat-${PROJECT_VERSION}-${KURSOMAT_ZIP_WIDTH})
+# Kept apart: including CPack leaves CPACK_PACKAGE_FILE_NAME at the source package's name.
+set(KURSOMAT_ZIP_NAME kursomat-${PROJECT_VERSION}-${KURSOMAT_ZIP_WIDTH})
+set(CPACK_PACKAGE_FILE_NAME ${KURSOMAT_ZIP_NAME})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
@@ -39,7 +41,7 @@ include(CPack)
 add_test(NAME package_zip
          COMMAND ${CMAKE_COMMAND} -DCONFIG=${CMAKE_BINARY_DIR}/CPackConfig.cmake
                  -DOUTDIR=${CMAKE_BINARY_DIR}/package -DMACHINE=${KURSOMAT_MACHINE_TYPE}
-                 -DZIP_NAME=${CPACK_PACKAGE_FILE_NAME}.zip
+                 -DZIP_NAME=${KURSOMAT_ZIP_NAME}.zip
                  -P ${CMAKE_CURRENT_LIST_DIR}/check_package.cmake)
 
 # Each shipped program imports by name only what its width's list holds: functions of Windows 7
