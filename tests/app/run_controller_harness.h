@@ -49,6 +49,8 @@ public:
     static bool TrayIconShown(const RunController& c) { return c.iconShown_; }
     static const MenuEntries& TrayMenu(const RunController& c) { return c.trayMenu_; }
     static const TrayIcon& Tray(const RunController& c) { return c.trayIcon_; }
+    // The program's end as start-up and Close bring it about.
+    static void Shutdown(RunController& c) { c.Shutdown(); }
 };
 
 // The tray menu as the user sees it, `first` the caption of its first item.
