@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 # Holds the English and the Russian guide to the code and to each other: each names every text
 # the program shows, every line and value of status.txt, and every subcommand and option of
 # kursomat-check, as the code spells them; and both have the same sections, tagged examples
-# (doc/ARCHITECTURE.md, "Examples in the documents") and message texts, in the same order.
+# (doc/ARCHITECTURE.md, "Examples in the guides and the manual") and message texts, in the same order.
 #   cmake -DROOT=<checkout> [-DGUIDES=<folder with GUIDE-EN.txt and GUIDE-RU.txt>] -P check_guides.cmake
 
 if(NOT GUIDES)

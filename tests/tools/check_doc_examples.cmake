@@ -3,7 +3,7 @@
 #   cmake -DDOC=<file> -DTOOL=<kursomat-check> -DWATCH=<scripted_watch> [-DEMULATOR=<runner>]
 #         -DSCRATCH=<empty folder> -P check_doc_examples.cmake
 #
-# The tags (doc/ARCHITECTURE.md, "Examples in the documents"): a line of its own
+# The tags (doc/ARCHITECTURE.md, "Examples in the guides and the manual"): a line of its own
 # `[file NAME]`, `[example NAME]` or `[illustration NAME]` opens a block, which runs to the next
 # tag, a ``` line, or a line indented less than the tag. A file block's lines are the file NAME,
 # each ended by CR LF. An example: input lines (`FILE: TEXT`, `at MS FILE: TEXT` for watch, `|`
@@ -21,7 +21,7 @@ set(failures "")
 set(names "")
 set(examplesRun 0)
 
-# Lines are taken one at a time off the front of a text, never split into a list: the documents'
+# Lines are taken one at a time off the front of a text, never split into a list: the pages'
 # semicolons and brackets would cut a CMake list in the wrong places.
 macro(take_line textVar lineVar)
   string(FIND "${${textVar}}" "\n" _end)
@@ -35,7 +35,7 @@ macro(take_line textVar lineVar)
   endif()
 endmacro()
 
-# TAB-separated output as the documents show it: each column as wide as its widest cell that is
+# TAB-separated output as the pages show it: each column as wide as its widest cell that is
 # not the last of its line, and two blanks more (widths count bytes: such cells are ASCII).
 function(align_columns text outVar)
   set(widths "")
@@ -138,13 +138,13 @@ function(run_example name startLine body)
   without_trailing_blank_lines("${shown}" shown)
   set(report "")
   if(NOT exitCode STREQUAL expectedExit)
-    string(APPEND report "  exits ${exitCode}, the document says ${expectedExit}\n")
+    string(APPEND report "  exits ${exitCode}, the example says ${expectedExit}\n")
   endif()
   if(NOT printed STREQUAL shown)
     # Indented, so that CMake shows the lines as they are.
     string(REGEX REPLACE "([^\n]*)\n" "    \\1\n" printed "${printed}")
     string(REGEX REPLACE "([^\n]*)\n" "    \\1\n" shown "${shown}")
-    string(APPEND report "  the tool prints:\n${printed}  the document shows:\n${shown}")
+    string(APPEND report "  the tool prints:\n${printed}  the example shows:\n${shown}")
   endif()
   if(report)
     set(failures "${failures}${name} (line ${startLine}):\n${report}" PARENT_SCOPE)
@@ -153,11 +153,11 @@ endfunction()
 
 # One block's end: a file written, an example run.
 macro(close_block)
+  without_trailing_blank_lines("${body}" body)
   if(kind STREQUAL "file")
     string(REPLACE "\n" "\r\n" bytes "${body}")
     file(WRITE ${work}/${name} "${bytes}")
   elseif(kind STREQUAL "example")
-    without_trailing_blank_lines("${body}" body)
     run_example(${name} ${startLine} "${body}")
     math(EXPR examplesRun "${examplesRun} + 1")
   endif()

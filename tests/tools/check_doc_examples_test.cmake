@@ -1,6 +1,6 @@
 # Shows that check_doc_examples.cmake fails where it should: for each case it copies the tool's
-# manual to a scratch folder, plants a fault in one example, and expects the check to fail with a
-# report that names the example and the fault.
+# manual to a scratch folder, plants a fault in one example or in a file an example reads, and
+# expects the check to fail with a report that names the example and the fault.
 #   cmake -DROOT=<checkout> -DTOOL=<kursomat-check> -DWATCH=<scripted_watch>
 #         [-DEMULATOR=<runner>] -DSCRATCH=<empty folder> -P check_doc_examples_test.cmake
 
@@ -27,16 +27,19 @@ if(NOT clean EQUAL 0)
 endif()
 
 # Each case: the text planted over a text of the manual, and what the report must say.
-set(cases watch_output pack_output exit_code untagged_command)
+set(cases watch_output pack_output file_input exit_code untagged_command)
 set(watch_output_from "take        4000  4  1  1500")
 set(watch_output_to "take        4000  4  1  1510")
 set(watch_output_report "watch-writer \\(line [0-9]+\\): the tool prints: .* take 4000 4 1 1500 ")
 set(pack_output_from "cmd  1  300  200  1000")
 set(pack_output_to "cmd  1  300  200  100")
 set(pack_output_report "pack-17 \\(line [0-9]+\\): the tool prints:")
+set(file_input_from "<command type=\"move\" x=\"300\" y=\"200\" time=\"1000\"/>")
+set(file_input_to "<command type=\"move\" x=\"300\" y=\"200\" time=\"900\"/>")
+set(file_input_report "pack-17 \\(line [0-9]+\\): the tool prints: .* cmd 1 300 200 900 ")
 set(exit_code_from "--format tsv      # exit 1")
 set(exit_code_to "--format tsv")
-set(exit_code_report "ini-rejected \\(line [0-9]+\\): exits 1, the document says 0")
+set(exit_code_report "ini-rejected \\(line [0-9]+\\): exits 1, the example says 0")
 set(untagged_command_from "[example ini-accepted]\n")
 set(untagged_command_to "")
 set(untagged_command_report

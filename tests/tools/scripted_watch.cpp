@@ -1,6 +1,6 @@
-// kursomat-check's watch on a scripted clock, for the documents' examples of it: the watched
-// folder's INI.txt and data.xml as they stand on disk when the watch begins, then each file of
-// WRITES, named MS.NAME, put in the folder's NAME at MS milliseconds, as a writer would.
+// kursomat-check's watch on a scripted clock, for its examples in the guides and the manual: the
+// watched folder's INI.txt and data.xml as they stand on disk when the watch begins, then each
+// file of WRITES, named MS.NAME, put in the folder's NAME at MS milliseconds, as a writer would.
 // It prints what the tool prints, at once, where the real clock would take the writer's time.
 //   scripted_watch WRITES watch [FOLDER] [--for SECONDS] [--format table|tsv]
 
