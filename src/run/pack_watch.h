@@ -57,9 +57,9 @@ private:
         double firstReadSeconds = 0.0;
     };
 
-    // What the bytes of a file that was read say: a new pack, a new text still unfinished, or
-    // nothing new.
-    TickDecision Judge(std::string_view bytes, double nowSeconds, bool onlyTick);
+    // What a file that was read says, from its bytes and the id the read found there: a new
+    // pack, a new text still unfinished, or nothing new.
+    TickDecision Judge(const PackFileReading& reading, double nowSeconds, bool onlyTick);
     // Keeps `bytes` as the unfinished text, its wait starting now, unless they are the text kept.
     void RecordUnfinished(std::string_view bytes, double nowSeconds);
     // Whether the unfinished text kept has stayed the same long enough by `nowSeconds`.

@@ -102,11 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::StartStop); },
             {"hook set", "countdown created", "tray add running refused", "tray modify running",
-             "countdown shown", "countdown closed", "read data.xml start", "read data.xml",
-             "timer 500"},
+             "countdown shown", "countdown closed", "read data.xml", "timer 500"},
             // Nothing is read, and no tick can come, before the countdown has ended.
             Joined<StepOrder>({kStartOrders,
-                               {{"countdown closed", "read data.xml start"},
+                               {{"countdown closed", "read data.xml"},
                                 {"countdown closed", "timer 500"}}}),
             true},
         TransitionCase{

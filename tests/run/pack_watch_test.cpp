@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "pack/pack_file_reader.h"
 #include "pack/pack_parser.h"
 
 namespace kursomat::test {
@@ -22,8 +23,10 @@ using Verdict = TickDecision::Verdict;
 
 constexpr float kLongWait = 1000.0f;
 
+// A file read whole, with the id its read found.
 PackFileReading Read(std::string_view text) {
-    return {Outcome::Read, std::string(text)};
+    PackIdSearch id(SingleByteCodePage::Windows1251());
+    return WholeFileReading(std::string(text), id);
 }
 PackFileReading Missing() {
     return {Outcome::WasMissing, {}};
@@ -31,9 +34,9 @@ PackFileReading Missing() {
 PackFileReading Unreadable() {
     return {Outcome::Unreadable, {}};
 }
-// The file still holds the pack played last: the reader went no further than its id.
+// The file still holds pack 5, played last: the reader went no further than its id.
 PackFileReading KnownId() {
-    return {Outcome::KnownId, {}};
+    return {Outcome::KnownId, {}, 5};
 }
 
 // A watch that has already taken pack 5, so that an empty file (id 0) is a new id too.
