@@ -46,8 +46,6 @@ public:
 
     std::int32_t LastPackId() const { return lastPackId_; }
     const SingleByteCodePage& CodePage() const { return codePage_; }
-    // When the last new pack was taken; nullopt until the first one.
-    std::optional<double> LastPackSeconds() const { return lastPackSeconds_; }
 
 private:
     // A new text that does not look finished, as the first tick that read it saw it.

@@ -210,7 +210,13 @@ TEST_F(RunControllerTest, CountdownFindsTheRunOnAndTheFirstTickPlaysRightAfterIt
     EXPECT_EQ(stateDuringCountdown, "state running, caption Stop");
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(3, 4)));
     EXPECT_EQ(Watch().LastPackId(), 7);
-    EXPECT_EQ(Watch().LastPackSeconds(), clock.now);
+    // The wait for the next pack counts from that tick.
+    clock.now += 10;
+    controller.OnRepeatTimer();
+    EXPECT_TRUE(messageBoxes.shown.empty());
+    clock.now += 1;
+    controller.OnRepeatTimer();
+    EXPECT_THAT(messageBoxes.shown, ElementsAre(texts::kPackTimeout));
 }
 
 TEST_F(RunControllerTest, CaptionReadsStopDuringCountdownAndPlayback) {

@@ -219,7 +219,8 @@ TEST(PackWatchTest, UnfinishedTextNamesItsIdAndRecordsNothing) {
     EXPECT_EQ(decision.id, 9);
     EXPECT_EQ(decision.commands, nullptr);
     EXPECT_EQ(watch.LastPackId(), 5);
-    EXPECT_EQ(watch.LastPackSeconds(), 0.0);
+    // The wait still counts from pack 5, taken at 0 s: 11 whole seconds are more than 10.
+    EXPECT_TRUE(watch.Decide(Unreadable(), 11.0, 10, false).timedOut);
 }
 
 // ---- the timeout -------------------------------------------------------------------------------
