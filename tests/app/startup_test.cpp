@@ -116,7 +116,12 @@ TEST_F(StartUpOrderTest, AcceptedStartUpChecksBeforeItShowsTheStoppedIcon) {
     EXPECT_EQ(Tray().Record().owner, FakeMainWindow::kHandle);
     EXPECT_EQ(TrayMenu(), TrayMenuShowing(u"Старт"));
     EXPECT_FALSE(Running());
-    EXPECT_EQ(Watch().LastPackSeconds(), std::nullopt);
+    // No pack taken: the first run cannot time out before its first one.
+    PackWatch watch = Watch();
+    EXPECT_EQ(watch.LastPackId(), 0);
+    EXPECT_FALSE(
+        watch.Decide({PackFileReading::Outcome::Unreadable, {}}, clock.now + 1e6, 10, false)
+            .timedOut);
     EXPECT_EQ(repeatTimer.Interval(), 0u);
 }
 

@@ -129,8 +129,8 @@ TEST_F(StatusFileTest, StartCreatesTheCountdownWindowBeforeTheRunningLookAndTheS
 
     EXPECT_THAT(journal, ElementsAre("hook set", "countdown created", "tray add running refused",
                                      "tray modify running", "replace status.txt", "countdown shown",
-                                     "countdown closed", "read data.xml start", "read data.xml",
-                                     "replace status.txt", "replace status.txt", "timer 500"));
+                                     "countdown closed", "read data.xml", "replace status.txt",
+                                     "replace status.txt", "timer 500"));
 }
 
 TEST_F(StatusFileTest, CountdownWindowRefusedCancelsTheStartWritingNothing) {
