@@ -46,7 +46,7 @@ TEST_F(RunTickTest, TakesANewPackReadWholeThenReadsItNoFurtherThanItsId) {
     ASSERT_NE(first.decision.commands, nullptr);
     EXPECT_EQ(first.decision.commands->size(), 4u);
     EXPECT_EQ(second.reading.outcome, Outcome::KnownId);
-    EXPECT_LT(files_.startBytesRead, pack.size());
+    EXPECT_LT(files_.bytesHandedOut, pack.size());
     EXPECT_EQ(second.decision.verdict, Verdict::NothingNew);
 }
 
@@ -79,7 +79,7 @@ TEST_F(RunTickTest, ReadsTheClockAfterTheFile) {
     files_.Put(kPackFileName, Pack(7));
     Tick();
     files_.Put(kPackFileName, UnfinishedPack(8, {}));
-    files_.whileReadingWhole = [this] { clock_.now += 11; };
+    files_.afterFirstBlock = [this] { clock_.now += 11; };
 
     const TickDecision decision = Tick().decision;
 
