@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -93,6 +94,10 @@ struct ReadClockCase {
     double left;  // of the wait, when the pump is called
     bool sleeps;
 };
+
+void PrintTo(const ReadClockCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ReadClockPartTest : public ::testing::TestWithParam<ReadClockCase> {};
 
