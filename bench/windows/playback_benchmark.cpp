@@ -1,6 +1,7 @@
 // How exact and how cheap the playback's waits are on the real Windows build (run under Wine): a
 // glide of several seconds played by PlayCommands with the program's own waits on each of the
-// pump's two paths and, in the same run, with a reference wait that spins and a floor that sleeps.
+// pump's two paths and, in the same run, with a reference wait that spins, a floor that sleeps and
+// the short path's waits under the rule before the deadlines (each step its length from its set).
 // For each: every step measured inside the program (from one pointer set to the next), every step
 // seen from outside (the time between pointer moves reaching a window of a second thread), the
 // glide's whole length against T + 10 ms (T the glide's time), and the processor time of the
@@ -26,6 +27,7 @@
 #include "pointer_observer.h"
 #include "processor_time.h"
 #include "sleep_only_waits.h"
+#include "step_from_set_waits.h"
 #include "timed_pointer.h"
 #include "windows/desktop_pointer.h"
 #include "windows/performance_clock.h"
@@ -112,6 +114,17 @@ struct Measured {
     std::size_t stepsAsked = 0;
 };
 
+double TotalProcessor(const QuietRun& run) {
+    return run.programProcessor + run.serverProcessor.value_or(0);
+}
+
+// What the waits themselves cost: the processor time beyond the floor's, the pointer sets', as a
+// share of the busy reference's.
+double WaitsOwnShare(const Measured& waits, const Measured& busy, const Measured& sleepOnly) {
+    return (TotalProcessor(waits.quiet) - TotalProcessor(sleepOnly.quiet)) /
+           TotalProcessor(busy.quiet);
+}
+
 std::optional<double> ServerSeconds(const Options& options) {
     if (!options.wineServerPid) return std::nullopt;
     return LinuxProcessorSeconds(*options.wineServerPid);
@@ -183,10 +196,10 @@ void PrintTable(const std::vector<Measured>& kinds, const Glide& glide, int roun
         glide.move.time / 1000.0, kStepMilliseconds, rounds);
     std::printf("%-8s | %-26s | %-26s | %-35s | %-28s\n", "", "each step, inside: error ms",
                 "each step, outside: error", "glide, median of the rounds",
-                "processor time, s, all rounds");
-    std::printf("%-8s | %8s %8s %8s | %8s %8s %8s | %8s %8s %8s %8s | %8s %8s %9s\n", "wait",
+                "processor time, s, all rounds, % of a core");
+    std::printf("%-8s | %8s %8s %8s | %8s %8s %8s | %8s %8s %8s %8s | %8s %8s %9s %6s\n", "wait",
                 "median", "p99", "worst", "median", "p99", "worst", "length s", "-T-10 ms",
-                "set ms", "out s", "program", "server", "total");
+                "set ms", "out s", "program", "server", "total", "core");
     for (const Measured& kind : kinds) {
         const ErrorSummary inside = SummarizeErrors(kind.quiet.stepSeconds, kStepSeconds);
         const ErrorSummary outside = SummarizeErrors(kind.outsideStepSeconds, kStepSeconds);
@@ -196,20 +209,23 @@ void PrintTable(const std::vector<Measured>& kinds, const Glide& glide, int roun
             std::snprintf(server, sizeof server, "%.3f", *kind.quiet.serverProcessor);
         }
         const double length = Median(kind.quiet.glideSeconds);
+        const double total = TotalProcessor(kind.quiet);
+        const double played =
+            std::accumulate(kind.quiet.glideSeconds.begin(), kind.quiet.glideSeconds.end(), 0.0);
         std::printf(
             "%-8s | %8.3f %8.3f %8.3f | %8.3f %8.3f %8.3f | %8.4f %8.3f %8.3f %8.4f | %8.3f %8s "
-            "%9.3f\n",
+            "%9.3f %5.1f%%\n",
             kind.name, Milliseconds(inside.median), Milliseconds(inside.percentile99),
             Milliseconds(inside.worst), Milliseconds(outside.median),
             Milliseconds(outside.percentile99), Milliseconds(outside.worst), length,
             Milliseconds(length - PromisedGlideSeconds(glide)), Milliseconds(set.median),
-            Median(kind.outsideGlideSeconds), kind.quiet.programProcessor, server,
-            kind.quiet.programProcessor + kind.quiet.serverProcessor.value_or(0));
+            Median(kind.outsideGlideSeconds), kind.quiet.programProcessor, server, total,
+            100 * total / played);
     }
     std::printf(
         "(glide: length from the first pointer set's start to the last one's end, -T-10: that "
-        "length less %.3f s, out: the steps seen outside summed; %zu steps inside; steps seen "
-        "outside: ",
+        "length less %.3f s, out: the steps seen outside summed; core: the processor time over the "
+        "quiet glides' lengths; %zu steps inside; steps seen outside: ",
         PromisedGlideSeconds(glide), kinds.front().quiet.stepSeconds.size());
     for (const Measured& kind : kinds) {
         std::printf("%s %zu of %zu%s", kind.name, kind.outsideStepSeconds.size(), kind.stepsAsked,
@@ -219,11 +235,8 @@ void PrintTable(const std::vector<Measured>& kinds, const Glide& glide, int roun
 
 void PrintGoals(const Measured& program, bool taken, const Measured& busy,
                 const Measured& sleepOnly, const Glide& glide) {
-    const auto total = [](const QuietRun& run) {
-        return run.programProcessor + run.serverProcessor.value_or(0);
-    };
-    const double share = total(program.quiet) / total(busy.quiet);
-    const double floorShare = total(sleepOnly.quiet) / total(busy.quiet);
+    const double share = TotalProcessor(program.quiet) / TotalProcessor(busy.quiet);
+    const double floorShare = TotalProcessor(sleepOnly.quiet) / TotalProcessor(busy.quiet);
     const ErrorSummary inside = SummarizeErrors(program.quiet.stepSeconds, kStepSeconds);
     const ErrorSummary outside = SummarizeErrors(program.outsideStepSeconds, kStepSeconds);
     const ErrorSummary busyOutside = SummarizeErrors(busy.outsideStepSeconds, kStepSeconds);
@@ -236,7 +249,7 @@ void PrintGoals(const Measured& program, bool taken, const Measured& busy,
     std::printf(
         "    (the floor, the pointer sets with waits that never pump: %.1f%%; the waits' own "
         "share: %.1f%%)\n",
-        floorShare * 100, (share - floorShare) * 100);
+        floorShare * 100, WaitsOwnShare(program, busy, sleepOnly) * 100);
     std::printf(
         "  each step inside the program, 99th percentile of the error: %.3f ms "
         "(within %.0f ms): %s\n",
@@ -261,6 +274,22 @@ void PrintGoals(const Measured& program, bool taken, const Measured& busy,
         Milliseconds(allowed), Verdict(std::abs(excess) <= allowed));
 }
 
+// The short path's waits under the rule before the deadlines, measured in the same rounds.
+void PrintPreviousRule(const Measured& previous, const Measured& busy, const Measured& sleepOnly,
+                       const Glide& glide) {
+    std::printf(
+        "\nThe short path under the rule before the deadlines (each step its length from its own "
+        "set):\n");
+    std::printf(
+        "  processor time, program and Wine server: %.1f%% of the busy reference's; the waits' "
+        "own share: %.1f%%\n",
+        TotalProcessor(previous.quiet) / TotalProcessor(busy.quiet) * 100,
+        WaitsOwnShare(previous, busy, sleepOnly) * 100);
+    std::printf("  the glide's length, median of the rounds: %.3f ms over %.3f s\n",
+                Milliseconds(Median(previous.quiet.glideSeconds) - PromisedGlideSeconds(glide)),
+                PromisedGlideSeconds(glide));
+}
+
 }  // namespace
 }  // namespace kursomat::bench
 
@@ -276,12 +305,18 @@ int main(int argc, char** argv) {
     PumpingWaits timerWaits(clock, timerPump);
     BusyWaits busy(clock, timerPump);
     SleepOnlyWaits sleepOnly(clock);
+    StepFromSetWaits previous(clock, shortSleepPump);
     struct Kind {
         const char* name;
         PlaybackWaits& waits;
     };
-    const Kind kinds[] = {
-        {"short", shortSleepWaits}, {"timer", timerWaits}, {"busy", busy}, {"sleep", sleepOnly}};
+    // The previous rule beside the short path's, so that the two take turns in every round.
+    enum { kShort, kPrevious, kTimer, kBusy, kSleep };
+    const Kind kinds[] = {{"short", shortSleepWaits},
+                          {"from-set", previous},
+                          {"timer", timerWaits},
+                          {"busy", busy},
+                          {"sleep", sleepOnly}};
     const auto points = static_cast<std::size_t>(glide.move.time / kStepMilliseconds) + 1;
     std::vector<Measured> measured;
     for (const Kind& kind : kinds) {
@@ -312,9 +347,10 @@ int main(int argc, char** argv) {
     PrintTable(measured, glide, options.rounds);
     // As the program chooses its path.
     const bool shortSleepTaken = windows::ShortSleep(clock).ProvesPrecise();
-    PrintGoals(measured[0], shortSleepTaken, measured[2], measured[3], glide);
-    PrintGoals(measured[1], !shortSleepTaken, measured[2], measured[3], glide);
-    if (!measured[0].quiet.serverProcessor) {
+    PrintGoals(measured[kShort], shortSleepTaken, measured[kBusy], measured[kSleep], glide);
+    PrintPreviousRule(measured[kPrevious], measured[kBusy], measured[kSleep], glide);
+    PrintGoals(measured[kTimer], !shortSleepTaken, measured[kBusy], measured[kSleep], glide);
+    if (!measured[kShort].quiet.serverProcessor) {
         std::printf("(no --wineserver-pid, or no /proc: the Wine server's time is not counted)\n");
     }
     return 0;

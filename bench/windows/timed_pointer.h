@@ -16,7 +16,9 @@ public:
 
     void GetCursorPos(Point& position) override { pointer_.GetCursorPos(position); }
     bool SetCursorPos(Point position) override;
-    bool SendButton(ButtonEvent event) override { return pointer_.SendButton(event); }
+    std::size_t SendButtons(std::span<const ButtonEvent> events) override {
+        return pointer_.SendButtons(events);
+    }
     bool InputDesktopIsOurs() override { return pointer_.InputDesktopIsOurs(); }
     bool WindowUnderPointerRefusesInput() override {
         return pointer_.WindowUnderPointerRefusesInput();

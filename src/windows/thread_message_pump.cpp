@@ -22,8 +22,11 @@ constexpr UINT kFinerTimerMilliseconds = 1;
 // step (10 ms) does without it. Why: BENCHMARKS.md, "The two paths of the waits".
 constexpr double kUnwatchedSeconds = 0.012;
 // How long before the end the short sleep stops, the clock read for the rest: room for the
-// sleep's lateness and the look at the queue after it. Figures: BENCHMARKS.md, as above.
-constexpr double kReadClockSeconds = 0.0005;
+// sleep's lateness and the look at the queue after it, under Wine about 0.1 and 0.15 ms. Every
+// step reads the clock for what is left of it, so more room is processor time spent: 0.5 ms left
+// a quarter of a millisecond to read out. A step that ends late is caught up at the next deadline.
+// Figures: BENCHMARKS.md, as above.
+constexpr double kReadClockSeconds = 0.0003;
 
 DWORD WholeMillisecondsAbove(double seconds) {
     return static_cast<DWORD>(std::ceil(seconds * 1000.0));

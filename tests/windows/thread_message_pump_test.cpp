@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <ostream>
 #include <string>
 #include <thread>
 
+#include "case_name.h"
 #include "fake_desktop.h"
 #include "thread_queue.h"
 #include "windows/performance_clock.h"
@@ -50,12 +52,13 @@ TEST_P(ThreadMessagePumpTest, SleepsOnAWaitableTimer) {
 }
 
 // The timer path sleeps to the end at once. The short-sleep path sleeps the last 12 ms apart from
-// the rest and reads the clock for the last 0.5 ms of those; the part between returns as if a
+// the rest and reads the clock for the last 0.3 ms of those; the part between returns as if a
 // message came, once. Sleeps shorter than each part, as long as it, a little longer and much
 // longer all end past their end, within one call on the timer path and two on the other.
 TEST_P(ThreadMessagePumpTest, SleepsWithoutMessagesEndPastTheirEnd) {
     const int calls = GetParam() == WaitPath::WaitableTimer ? 1 : 2;
-    for (const double seconds : {0.0, 0.0003, 0.0005, 0.0007, 0.01, 0.012, 0.0135, 0.05}) {
+    for (const double seconds :
+         {0.0, 0.0002, 0.0003, 0.0004, 0.0005, 0.0007, 0.01, 0.012, 0.0135, 0.05}) {
         const double end = clock_.Seconds() + seconds;
         int sleeps = 1;
         while (pump_.SleepUntilMessageOr(end) && sleeps <= calls) ++sleeps;
@@ -80,6 +83,45 @@ TEST(ThreadMessagePumpFallback, ThreeLateShortSleepsInARowSendTheWaitsToTheTimer
     waitWithClockStep(0.02);
     EXPECT_EQ(pump.Path(), WaitPath::WaitableTimer);
 }
+
+// On the short-sleep path a wait's last 0.3 ms are read out on the clock, with no sleep: under
+// Wine a short sleep ends about 0.1 ms late and the caller's look at the queue after it takes
+// about 0.15 ms, so a sleep in them would end past the step. Before them the pump sleeps to them
+// and returns as if a message came, for that look. Every step of a glide reads out what is left of
+// that part: a wider one (0.5 ms) left a quarter of a millisecond of processor time to each.
+struct ReadClockCase {
+    const char* name;
+    double left;  // of the wait, when the pump is called
+    bool sleeps;
+};
+
+void PrintTo(const ReadClockCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ReadClockPartTest : public ::testing::TestWithParam<ReadClockCase> {};
+
+TEST_P(ReadClockPartTest, SleepsOnlyBeforeTheLastPart) {
+    const ReadClockCase& c = GetParam();
+    kursomat::test::FakeClock clock;
+    clock.stepPerReading = 1e-6;
+    ThreadMessagePump pump(clock, WaitPath::PreciseShortSleep);
+    const double end = clock.now + c.left;
+    EXPECT_EQ(pump.SleepUntilMessageOr(end), c.sleeps);
+    // A sleep returns before the end, for the look at the queue; the clock read ends past it.
+    EXPECT_EQ(clock.now > end, !c.sleeps);
+}
+
+const ReadClockCase kReadClockCases[] = {
+    {"TenthOfAMillisecondIsReadOut", 0.0001, false},
+    {"JustUnderTheLastPartIsReadOut", 0.000295, false},
+    {"JustOverTheLastPartSleeps", 0.000305, true},
+    {"FourTenthsOfAMillisecondSleep", 0.0004, true},
+    {"StepAfterItsSetSleeps", 0.0097, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadClockPartTest, ::testing::ValuesIn(kReadClockCases),
+                         kursomat::test::CaseName());
 
 TEST(ShortSleepTest, LastsAtLeastItsLength) {
     PerformanceClock clock;
