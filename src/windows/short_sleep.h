@@ -1,6 +1,6 @@
 #pragma once
 // Sleeps of a fraction of a millisecond that do not watch the message queue: precise under Wine,
-// as coarse as the system timer on Windows. Figures: BENCHMARKS.md, "The two paths of the waits".
+// as coarse as the system timer on Windows. Figures: BENCHMARKS.md, "The playback's waits".
 
 #include <windows.h>
 

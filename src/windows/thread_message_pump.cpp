@@ -19,7 +19,7 @@ constexpr DWORD kHighResolutionTimer = 0x00000002;  // CREATE_WAITABLE_TIMER_HIG
 constexpr UINT kFinerTimerMilliseconds = 1;
 
 // On the short-sleep path the sleep that watches the queue stops this long before the end, so a
-// step (10 ms) does without it. Why: BENCHMARKS.md, "The two paths of the waits".
+// step (10 ms) does without it. Why: BENCHMARKS.md, "The playback's waits".
 constexpr double kUnwatchedSeconds = 0.012;
 // How long before the end the short sleep stops, the clock read for the rest: room for the
 // sleep's lateness and the look at the queue after it, under Wine about 0.1 and 0.15 ms. Every

@@ -24,7 +24,7 @@ enum class WaitPath {
 enum class HighResolutionTimer { WhereOffered, Hidden };
 
 // The user-interface thread's queue. Why each path sleeps as it does, with the figures:
-// BENCHMARKS.md, "The two paths of the waits".
+// BENCHMARKS.md, "The playback's waits".
 class ThreadMessagePump final : public MessagePump {
 public:
     // A run of late short sleeps sends PreciseShortSleep to the timer for good.
