@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,8 +95,13 @@ TEST_F(StatusFileTest, WriterFollowingTheRuleDeliversAHundredPacksEachPlayedOnce
 struct RunEndCase {
     const char* name;
     const char* waitSeconds;
-    // Ends the run of the program with this main window and process; status.txt is at `status`.
-    void (*end)(HWND mainWindow, DWORD processId, const std::filesystem::path& status);
+    // A window of the test's own in front to type into, made before the program starts and kept
+    // until the end, as the other Alt+X cases keep theirs.
+    bool windowInFront;
+    // Ends the run of the program with this main window and process; status.txt is at `status`;
+    // `front` is the window in front, where the case asks for one.
+    void (*end)(HWND mainWindow, DWORD processId, const std::filesystem::path& status,
+                const FocusWindow* front);
     const char* ended;
 };
 
@@ -105,13 +111,15 @@ class StatusOfARunEndTest : public StatusFileTest,
 TEST_P(StatusOfARunEndTest, SaysHowTheRunEnded) {
     const ScreenPoint a{150, 150};
     WriteBeside(kStatus, "");
+    std::optional<FocusWindow> front;
+    if (GetParam().windowInFront) front.emplace(kFocusWindowPlace);
     LaunchStopped(Settings("0.1", GetParam().waitSeconds), ClickPack(1, a));
     StartRunPastCountdown();
     ASSERT_TRUE(WaitForStatus([](const StatusFields& f) {
         return f.contains("played") && f.at("played") == "1";
     })) << "pack 1 never played";
 
-    GetParam().end(MainWindow(), ProcessId(), Folder().PathOf(kStatus));
+    GetParam().end(MainWindow(), ProcessId(), Folder().PathOf(kStatus), front ? &*front : nullptr);
 
     ASSERT_TRUE(WaitForStatus(
         [](const StatusFields& f) { return f.contains("run") && f.at("run") == "off"; }));
@@ -123,33 +131,33 @@ TEST_P(StatusOfARunEndTest, SaysHowTheRunEnded) {
 INSTANTIATE_TEST_SUITE_P(
     EndToEnd, StatusOfARunEndTest,
     ::testing::Values(
-        RunEndCase{"Stop", "60",
-                   [](HWND mainWindow, DWORD, const std::filesystem::path&) {
+        RunEndCase{"Stop", "60", false,
+                   [](HWND mainWindow, DWORD, const std::filesystem::path&, const FocusWindow*) {
                        DoubleClickTrayIcon(mainWindow);
                    },
                    "stop"},
-        RunEndCase{"AltX", "60",
-                   [](HWND, DWORD, const std::filesystem::path&) {
-                       const FocusWindow front(kFocusWindowPlace);
-                       ASSERT_TRUE(front.TakeFocus(kAppears));
+        RunEndCase{"AltX", "60", true,
+                   [](HWND, DWORD, const std::filesystem::path&, const FocusWindow* front) {
+                       ASSERT_TRUE(front->TakeFocus(kAppears));
                        TypeAltX();
                    },
                    "alt-x"},
         // Written before the message: a writer learns of the timeout while the message waits.
-        RunEndCase{"Timeout", "1",
-                   [](HWND, DWORD processId, const std::filesystem::path& status) {
-                       const MessageBoxView box = WaitForMessageBox(processId, kAppears);
-                       ASSERT_NE(box.window, nullptr) << "no timeout message";
-                       const std::optional<StatusFields> fields = e2e::WaitForStatus(
-                           status,
-                           [](const StatusFields& f) {
-                               return f.contains("ended") && f.at("ended") == "timeout";
-                           },
-                           kPlays);
-                       EXPECT_TRUE(fields) << "the timeout was not written under its message";
-                       PressOk(box);
-                   },
-                   "timeout"}),
+        RunEndCase{
+            "Timeout", "1", false,
+            [](HWND, DWORD processId, const std::filesystem::path& status, const FocusWindow*) {
+                const MessageBoxView box = WaitForMessageBox(processId, kAppears);
+                ASSERT_NE(box.window, nullptr) << "no timeout message";
+                const std::optional<StatusFields> fields = e2e::WaitForStatus(
+                    status,
+                    [](const StatusFields& f) {
+                        return f.contains("ended") && f.at("ended") == "timeout";
+                    },
+                    kPlays);
+                EXPECT_TRUE(fields) << "the timeout was not written under its message";
+                PressOk(box);
+            },
+            "timeout"}),
     test::CaseName());
 
 }  // namespace
