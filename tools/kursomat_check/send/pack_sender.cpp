@@ -1,5 +1,6 @@
 #include "kursomat_check/send/pack_sender.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "pack/pack_file_reader.h"
@@ -97,9 +98,10 @@ SendOutcome PackSender::Send(const PackToSend& pack) {
         outcome.kind = kind;
         return outcome;
     };
-    // By default, as long as a run waits for a pack, and the pack's play, from the write.
+    // By default, as long as a run waits for a pack, and the pack's play, from the write. A
+    // negative wait time, which start-up accepts, counts as none.
     const std::int64_t fromWrite =
-        std::llround(waitSeconds_ * 1000.0) + pack.admitted.playMilliseconds;
+        std::llround(std::max(waitSeconds_, 0.0f) * 1000.0) + pack.admitted.playMilliseconds;
     std::optional<std::int64_t> deadline;
     if (timeout_) deadline = ports_.clock.Milliseconds() + *timeout_;
     // A pack of another write still in data.xml, and the Start it was seen under.
