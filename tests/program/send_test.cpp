@@ -14,6 +14,7 @@
 #include "key_injector.h"
 #include "kursomat_test.h"
 #include "pack_text.h"
+#include "program_folder.h"
 #include "status_file_reader.h"
 
 namespace kursomat::e2e {
@@ -33,7 +34,8 @@ protected:
         arguments.insert(arguments.begin(), L"send");
         arguments.insert(arguments.end(),
                          {L"--folder", ProgramFolderPath().wstring(), L"--format", L"tsv"});
-        return std::make_unique<CheckToolProcess>(arguments, ProgramFolderPath());
+        return std::make_unique<CheckToolProcess>(OwnFolder() / L"kursomat-check.exe", arguments,
+                                                  ProgramFolderPath());
     }
 
     // Packs 1 to kPacks in p1.xml..., each clicking at its own place; their clicks, in order.

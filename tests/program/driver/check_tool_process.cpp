@@ -3,8 +3,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "program_folder.h"
-
 namespace kursomat::e2e {
 namespace {
 
@@ -22,7 +20,8 @@ std::string TextOf(const std::filesystem::path& path) {
 
 }  // namespace
 
-CheckToolProcess::CheckToolProcess(const std::vector<std::wstring>& arguments,
+CheckToolProcess::CheckToolProcess(const std::filesystem::path& tool,
+                                   const std::vector<std::wstring>& arguments,
                                    const std::filesystem::path& workingFolder) {
     static int runs = 0;
     const std::wstring name = L"kursomat-check-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
@@ -31,7 +30,6 @@ CheckToolProcess::CheckToolProcess(const std::vector<std::wstring>& arguments,
     errors_ = std::filesystem::temp_directory_path() / (name + L".err");
     const windows::UniqueKernelHandle output = InheritedFile(output_);
     const windows::UniqueKernelHandle errors = InheritedFile(errors_);
-    const std::filesystem::path tool = OwnFolder() / L"kursomat-check.exe";
     std::wstring commandLine = L"\"" + tool.wstring() + L"\"";
     for (const std::wstring& argument : arguments) commandLine += L" \"" + argument + L"\"";
     STARTUPINFOW startup{};

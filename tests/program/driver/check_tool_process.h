@@ -1,6 +1,6 @@
 #pragma once
-// One run of kursomat-check.exe, kept beside the test program, with its standard output and error
-// in files that the test reads once it has ended.
+// One run of kursomat-check.exe, with its standard output and error in files that the driver
+// reads once it has ended.
 
 #include <windows.h>
 
@@ -16,8 +16,9 @@ namespace kursomat::e2e {
 
 class CheckToolProcess {
 public:
-    // Starts `kursomat-check ARGUMENTS...` in `workingFolder`; its output goes to files there.
-    CheckToolProcess(const std::vector<std::wstring>& arguments,
+    // Starts `TOOL ARGUMENTS...` in `workingFolder`; its output goes to files of the temporary
+    // folder.
+    CheckToolProcess(const std::filesystem::path& tool, const std::vector<std::wstring>& arguments,
                      const std::filesystem::path& workingFolder);
     // Ends the process if it still runs.
     ~CheckToolProcess();
