@@ -1,6 +1,6 @@
 // A writer's files on this build's system, as send uses them: the folder's turn held by one at a
 // time and gone from the folder once let go, a file of ours moved over another whole and gone
-// from its own name, and on Windows a move tried while a reader holds the target.
+// from its own name. (tests/windows: a move while a reader holds the target.)
 
 #include "ports/file_handover.h"
 
@@ -12,12 +12,6 @@
 #include <iterator>
 #include <memory>
 #include <string>
-
-#ifdef _WIN32
-#include <windows.h>
-
-#include "windows/scoped_handles.h"
-#endif
 
 namespace kursomat::test {
 namespace {
@@ -88,30 +82,6 @@ TEST_F(FileHandoverTest, AMoveToAFolderThatIsNotThereIsRefused) {
     EXPECT_EQ(handover_->MoveOver(own, folder_ / "nowhere" / "data.xml"), Handover::Refused);
     EXPECT_TRUE(std::filesystem::exists(own));
 }
-
-#ifdef _WIN32
-TEST_F(FileHandoverTest, AMoveOverAFileAReaderHoldsIsHeldUntilTheReaderLetsGo) {
-    const std::filesystem::path own = folder_ / "data.xml.send";
-    const std::filesystem::path target = folder_ / "data.xml";
-    std::ofstream(target, std::ios::binary) << "old";
-    ASSERT_TRUE(handover_->WriteOwnFile(own, "new"));
-    {
-        const windows::UniqueKernelHandle reader = windows::OwnFileHandle(
-            CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-        ASSERT_TRUE(reader);
-        EXPECT_EQ(handover_->MoveOver(own, target), Handover::Held);
-        EXPECT_EQ(Text(target), "old");
-    }
-    EXPECT_EQ(handover_->MoveOver(own, target), Handover::Moved);
-    EXPECT_EQ(Text(target), "new");
-}
-
-TEST_F(FileHandoverTest, APathBeyondMaxPathDoesNotFit) {
-    EXPECT_TRUE(handover_->PathFits(folder_ / "data.xml.send-lock"));
-    EXPECT_FALSE(handover_->PathFits(folder_ / std::string(MAX_PATH, 'x')));
-}
-#endif
 
 }  // namespace
 }  // namespace kursomat::test
