@@ -89,7 +89,8 @@ void IdleTickIdAtEnd(benchmark::State& state) {
     Idle(state, IdPlace::End);
 }
 
-// A tick that finds a new pack: the whole file read once, its id, its end, its commands.
+// A tick that finds a new pack: the whole file read once, its id found by the read, its end, its
+// commands.
 void NewPack(benchmark::State& state) {
     const auto& folder = FolderFor(static_cast<std::size_t>(state.range(0)));
     StandardFileSystem files(folder);
@@ -98,8 +99,8 @@ void NewPack(benchmark::State& state) {
         const PackFileReading reading =
             ReadPackFile(files, folder, SingleByteCodePage::Windows1251(), kPackId + 1);
         const SingleByteCodePage& codePage = SingleByteCodePage::Windows1251();
-        benchmark::DoNotOptimize(ReadPackId(reading.bytes, codePage));
-        benchmark::DoNotOptimize(PackLooksFinished(reading.bytes, codePage));
+        benchmark::DoNotOptimize(reading.id);
+        benchmark::DoNotOptimize(PackLooksFinishedFrom(reading.bytes, reading.idEnd, codePage));
         commands = ParseCommands(reading.bytes, codePage).size();
         benchmark::DoNotOptimize(commands);
     }

@@ -1,7 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
-# Holds the English and the Russian guide to each other and to the code: each names every text
+# Holds the English and the Russian guide to the code and to each other: each names every text
 # the program shows, every line and value of status.txt, and every subcommand and option of
-# kursomat-check, as the code spells them.
+# kursomat-check, as the code spells them; and both have the same sections, tagged examples
+# (doc/ARCHITECTURE.md, "Examples in the guides and the manual") and message texts, in the same order.
 #   cmake -DROOT=<checkout> [-DGUIDES=<folder with GUIDE-EN.txt and GUIDE-RU.txt>] -P check_guides.cmake
 
 if(NOT GUIDES)
@@ -11,11 +12,16 @@ endif()
 # The program's texts: every literal of the user's words.
 file(STRINGS ${ROOT}/src/text/user_texts.h textLines ENCODING UTF-8 REGEX "u\"")
 set(wanted "")
+set(sentences "")
 foreach(line IN LISTS textLines)
   string(REGEX MATCHALL "u\"[^\"]+\"" literals "${line}")
   foreach(literal IN LISTS literals)
     string(REGEX REPLACE "^u\"(.*)\"$" "\\1" text "${literal}")
     list(APPEND wanted "${text}")
+    # The sentences of the message boxes and windows, which the guides quote in turn.
+    if(text MATCHES "\\.$")
+      list(APPEND sentences "${text}")
+    endif()
   endforeach()
 endforeach()
 
@@ -75,3 +81,54 @@ endforeach()
 if(missing)
   message(FATAL_ERROR "the guides do not say what the code says:\n${missing}")
 endif()
+
+# Each guide's outline: its headings (a line underlined with - or =), its tags and the code's
+# sentences, in the order they stand.
+set(pattern "[^\n]+\n[-=][-=][-=]+\n| *\\[(file|example|illustration) [^] \n]+\\]")
+foreach(sentence IN LISTS sentences)
+  string(REGEX REPLACE "([][.()+*?^$|\\])" "\\\\\\1" sentence "${sentence}")
+  string(APPEND pattern "|${sentence}")
+endforeach()
+foreach(guide GUIDE-EN.txt GUIDE-RU.txt)
+  file(READ ${GUIDES}/${guide} content)
+  string(REGEX MATCHALL "${pattern}" found "${content}")
+  set(outline_${guide} "")
+  set(places_${guide} "")
+  set(section "the title")
+  foreach(item IN LISTS found)
+    if(item MATCHES "^([^\n]+)\n[-=]+\n$")
+      set(section "${CMAKE_MATCH_1}")
+      set(entry "section")
+    elseif(item MATCHES "^ *\\[(.*)\\]$")
+      set(entry "${CMAKE_MATCH_1}")
+    else()
+      set(entry "\"${item}\"")
+    endif()
+    list(APPEND outline_${guide} "${entry}")
+    list(APPEND places_${guide} "${section}")
+  endforeach()
+endforeach()
+list(LENGTH outline_GUIDE-EN.txt englishCount)
+list(LENGTH outline_GUIDE-RU.txt russianCount)
+set(index 0)
+while(index LESS englishCount OR index LESS russianCount)
+  set(english "nothing more")
+  set(russian "nothing more")
+  if(index LESS englishCount)
+    list(GET outline_GUIDE-EN.txt ${index} english)
+    list(GET places_GUIDE-EN.txt ${index} englishPlace)
+    string(APPEND english " (in \"${englishPlace}\")")
+  endif()
+  if(index LESS russianCount)
+    list(GET outline_GUIDE-RU.txt ${index} russian)
+    list(GET places_GUIDE-RU.txt ${index} russianPlace)
+    string(APPEND russian " (in \"${russianPlace}\")")
+  endif()
+  string(REGEX REPLACE " \\(in .*$" "" englishEntry "${english}")
+  string(REGEX REPLACE " \\(in .*$" "" russianEntry "${russian}")
+  if(NOT englishEntry STREQUAL russianEntry)
+    message(FATAL_ERROR "the guides differ in their outline: GUIDE-EN.txt has ${english} where "
+                        "GUIDE-RU.txt has ${russian}")
+  endif()
+  math(EXPR index "${index} + 1")
+endwhile()

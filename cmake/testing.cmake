@@ -53,16 +53,27 @@ target_compile_options(kursomat_gtest_headers PRIVATE ${KURSOMAT_TEST_PROGRAM_OP
 target_link_libraries(kursomat_gtest_headers PRIVATE GTest::gmock GTest::gtest)
 target_precompile_headers(kursomat_gtest_headers PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
 
-# kursomat_add_test_program(NAME SOURCES... LIBRARIES...): natively one CTest test per case; in a
-# cross build one CTest test for the whole program, run through the emulator (Wine for Windows,
-# qemu-i386 for 32-bit Linux), whose start would otherwise be paid once per case.
+# kursomat_add_test_program(NAME [SHARDS N] SOURCES... LIBRARIES...): natively one CTest test per
+# case; in a cross build one CTest test for the whole program, run through the emulator (Wine for
+# Windows, qemu-i386 for 32-bit Linux), whose start would otherwise be paid once per case. With
+# SHARDS, a cross build registers N tests NAME.shard0 to NAME.shardN-1 instead, each running every
+# Nth case (GoogleTest's sharding), so that a long program can be spread over the test command's
+# lanes.
 function(kursomat_add_test_program name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest_main)
   target_precompile_headers(${name} REUSE_FROM kursomat_gtest_headers)
   target_compile_options(${name} PRIVATE ${KURSOMAT_TEST_PROGRAM_OPTIONS})
-  if(CMAKE_CROSSCOMPILING)
+  if(CMAKE_CROSSCOMPILING AND ARG_SHARDS)
+    math(EXPR last_shard "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last_shard})
+      add_test(NAME ${name}.shard${shard} COMMAND ${name})
+      set_tests_properties(${name}.shard${shard} PROPERTIES
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+      kursomat_disable_where_nothing_runs(${name}.shard${shard})
+    endforeach()
+  elseif(CMAKE_CROSSCOMPILING)
     add_test(NAME ${name} COMMAND ${name})
     kursomat_disable_where_nothing_runs(${name})
   else()

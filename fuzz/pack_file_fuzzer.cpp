@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "odd_code_page.h"
+#include "pack/pack_file_reader.h"
 #include "pack/pack_parser.h"
 #include "reference_reader.h"
 #include "run/pack_watch.h"
@@ -142,11 +143,11 @@ void CheckIdSearchInBlocks(std::string_view bytes, const SingleByteCodePage& cod
     for (std::size_t size = block; size < bytes.size() && !growing.FoundIn(bytes.substr(0, size));
          size += block) {
     }
-    growing.FoundIn(bytes);
+    const PackFileReading reading = WholeFileReading(std::string(bytes), growing);
     PackIdSearch whole(codePage);
     whole.FoundIn(bytes);
-    Require(growing.Found() == whole.Found() && growing.End() == whole.End() &&
-                growing.Id(bytes) == whole.Id(bytes),
+    Require(growing.Found() == whole.Found() && reading.idEnd == whole.End() &&
+                reading.id == whole.Id(bytes),
             "the id found block by block is the id found at once");
 }
 
@@ -177,12 +178,16 @@ void CheckPackId(std::u16string_view text) {
 void CheckWholePack(std::string_view bytes, std::u16string_view text,
                     const SingleByteCodePage& codePage) {
     using Verdict = TickDecision::Verdict;
-    const PackFileReading reading{PackFileReading::Outcome::Read, std::string(bytes)};
+    PackIdSearch search(codePage);
+    const PackFileReading reading = WholeFileReading(std::string(bytes), search);
     const std::optional<std::int32_t> id = reference::ReadPackId(text);
     const bool isNew = id && *id != 0;
     const bool finished = reference::PackLooksFinished(text);
     if (finished)
         Require(text.find(u"</pack>") != std::u16string_view::npos, "finished has </pack>");
+    Require(reading.id == id, "the read finds the reference's id");
+    Require(PackLooksFinishedFrom(reading.bytes, reading.idEnd, codePage) == finished,
+            "the same finished verdict from where the read's id ends");
     PackWatch watch(codePage);
     const TickDecision first = watch.Decide(reading, 0.0, 10.0f, false);
     Require((first.verdict == Verdict::Taken) == (isNew && finished),

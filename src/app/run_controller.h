@@ -74,9 +74,6 @@ struct RunControllerPlatform {
 
 class RunController {
 public:
-    // What the program's end does with the tray icon.
-    enum class TrayIconAtExit { Delete, LeftToTheShell };
-
     explicit RunController(const RunControllerPlatform& platform);
 
     // Start-up: single instance, the folder's check, the icon's first add; false when the program
@@ -101,12 +98,12 @@ public:
     // process may be ended right after), but the tray icon is left to the shell, which is going
     // too. Nothing once the controller has shut down.
     void EndSession();
-    // Removes the tray icon (unless told otherwise) and the hot key and destroys the main window;
-    // only the first call acts.
-    void Shutdown(TrayIconAtExit icon = TrayIconAtExit::Delete);
 
 private:
     friend class test::RunControllerTestPeer;
+
+    // What the program's end does with the tray icon.
+    enum class TrayIconAtExit { Delete, LeftToTheShell };
 
     // What a playback asks of the run that started it.
     class RunPlayback;
@@ -129,6 +126,9 @@ private:
     // The desktop refused a command of pack `packId`: the run ends, then the user is told which.
     void StopForRefusedCommand(const PlayOutcome& outcome, std::int32_t packId);
     void Close(TrayIconAtExit icon = TrayIconAtExit::Delete);
+    // Removes the tray icon (unless told otherwise) and the hot key and destroys the main window;
+    // only the first call acts.
+    void Shutdown(TrayIconAtExit icon = TrayIconAtExit::Delete);
     // A refused write of the status file gets a last few tries as the program ends.
     void WriteStatusBeforeExit();
     // Every message of the program: titled with its name.

@@ -173,7 +173,12 @@ std::optional<std::int32_t> ReadPackId(std::string_view bytes, const SingleByteC
 bool PackLooksFinished(std::string_view bytes, const SingleByteCodePage& codePage) {
     PackIdSearch id(codePage);
     id.FoundIn(bytes);
-    return ByteReading(codePage).Find(bytes, kPackEnd, id.End()) != kNotFound;
+    return PackLooksFinishedFrom(bytes, id.End(), codePage);
+}
+
+bool PackLooksFinishedFrom(std::string_view bytes, std::size_t idEnd,
+                           const SingleByteCodePage& codePage) {
+    return ByteReading(codePage).Find(bytes, kPackEnd, idEnd) != kNotFound;
 }
 
 ParsedLine ParseCommandLine(std::string_view line, const SingleByteCodePage& codePage) {

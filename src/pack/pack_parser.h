@@ -76,6 +76,9 @@ std::optional<std::int32_t> ReadPackId(std::string_view bytes, const SingleByteC
 // Whether the writer looks done with the text: the pack's closing marker stands after the id
 // (anywhere, in bytes without the id's marker).
 bool PackLooksFinished(std::string_view bytes, const SingleByteCodePage& codePage);
+// The same for bytes whose id has been searched already: `idEnd` is that search's End().
+bool PackLooksFinishedFrom(std::string_view bytes, std::size_t idEnd,
+                           const SingleByteCodePage& codePage);
 
 ParsedLine ParseCommandLine(std::string_view line, const SingleByteCodePage& codePage);
 

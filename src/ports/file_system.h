@@ -48,6 +48,13 @@ constexpr ReplaceFailure ReplaceFailureAfter(std::uint32_t error) {
                                                    : ReplaceFailure::OldFileKept;
 }
 
+// What a reader wants once it has seen a file's bytes so far.
+enum class ReadMore {
+    None,       // the bytes so far will do
+    NextBlock,  // one more block, then it is asked again
+    TheRest,    // everything up to the end, without asking again
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -61,11 +68,13 @@ public:
     // another program, access denied). The file is opened sharing read, write and delete, so its
     // writer never fails because of us. A file too large for memory may throw std::bad_alloc.
     virtual std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) = 0;
-    // The file's first bytes, read block by block until `enough` says the bytes so far will do,
-    // or to the end; nullopt as ReadWholeFile. `enough` sees every block as it arrives.
-    virtual std::optional<std::string> ReadFileStart(
+    // The file's bytes from one open: block by block for as long as `more` asks for the next
+    // block after seeing the bytes so far, then either no more or the rest at once; to the end at
+    // most. nullopt as ReadWholeFile. A file renamed over this one meanwhile is not read: the
+    // bytes all come from the file that was opened.
+    virtual std::optional<std::string> ReadFileAsTold(
         const std::filesystem::path& path,
-        const std::function<bool(std::string_view bytesSoFar)>& enough) = 0;
+        const std::function<ReadMore(std::string_view bytesSoFar)>& more) = 0;
     // Replaces an existing file whole with `bytes`, so that a reader finds the old bytes or the
     // new ones, never a part; never creates the file, and leaves nothing else behind.
     virtual Replacement ReplaceWholeFile(const std::filesystem::path& path,

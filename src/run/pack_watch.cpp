@@ -31,10 +31,10 @@ TickDecision PackWatch::Decide(const PackFileReading& reading, double nowSeconds
             break;
         case PackFileReading::Outcome::WasMissing:
             unfinished_.reset();
-            decision = Judge(reading.bytes, nowSeconds, onlyTick);
+            decision = Judge(reading, nowSeconds, onlyTick);
             break;
         case PackFileReading::Outcome::Read:
-            decision = Judge(reading.bytes, nowSeconds, onlyTick);
+            decision = Judge(reading, nowSeconds, onlyTick);
             break;
     }
     if (decision.verdict != TickDecision::Verdict::Taken) {
@@ -43,13 +43,14 @@ TickDecision PackWatch::Decide(const PackFileReading& reading, double nowSeconds
     return decision;
 }
 
-TickDecision PackWatch::Judge(std::string_view bytes, double nowSeconds, bool onlyTick) {
-    const std::optional<std::int32_t> id = ReadPackId(bytes, codePage_);
+TickDecision PackWatch::Judge(const PackFileReading& reading, double nowSeconds, bool onlyTick) {
+    const std::optional<std::int32_t> id = reading.id;
     if (!id || *id == lastPackId_) {
         unfinished_.reset();
         return {};
     }
-    if (!onlyTick && !PackLooksFinished(bytes, codePage_)) {
+    const std::string_view bytes = reading.bytes;
+    if (!onlyTick && !PackLooksFinishedFrom(bytes, reading.idEnd, codePage_)) {
         RecordUnfinished(bytes, nowSeconds);
         if (!UnfinishedSettled(nowSeconds)) {
             return {TickDecision::Verdict::Unfinished, *id, nullptr, false};

@@ -46,8 +46,6 @@ public:
 
     std::int32_t LastPackId() const { return lastPackId_; }
     const SingleByteCodePage& CodePage() const { return codePage_; }
-    // When the last new pack was taken; nullopt until the first one.
-    std::optional<double> LastPackSeconds() const { return lastPackSeconds_; }
 
 private:
     // A new text that does not look finished, as the first tick that read it saw it.
@@ -57,9 +55,9 @@ private:
         double firstReadSeconds = 0.0;
     };
 
-    // What the bytes of a file that was read say: a new pack, a new text still unfinished, or
-    // nothing new.
-    TickDecision Judge(std::string_view bytes, double nowSeconds, bool onlyTick);
+    // What a file that was read says, from its bytes and the id the read found there: a new
+    // pack, a new text still unfinished, or nothing new.
+    TickDecision Judge(const PackFileReading& reading, double nowSeconds, bool onlyTick);
     // Keeps `bytes` as the unfinished text, its wait starting now, unless they are the text kept.
     void RecordUnfinished(std::string_view bytes, double nowSeconds);
     // Whether the unfinished text kept has stayed the same long enough by `nowSeconds`.

@@ -27,20 +27,52 @@ std::optional<std::string> StandardFileSystem::ReadWholeFile(const std::filesyst
     return bytes;
 }
 
-std::optional<std::string> StandardFileSystem::ReadFileStart(
+namespace {
+
+constexpr std::size_t kBlockBytes = 64 * 1024;
+
+// Appends up to `count` bytes of `in` from where it stands; how many came.
+std::size_t Append(std::ifstream& in, std::string& bytes, std::size_t count) {
+    const std::size_t before = bytes.size();
+    bytes.resize(before + count);
+    in.read(bytes.data() + before, static_cast<std::streamsize>(count));
+    const auto read = static_cast<std::size_t>(in.gcount());
+    bytes.resize(before + read);
+    return read;
+}
+
+// The rest of `in`, in one read as far as the file reached when asked: room is made for it at
+// once, so that the bytes are never copied again.
+void AppendTheRest(std::ifstream& in, std::string& bytes) {
+    const std::streampos at = in.tellg();
+    in.seekg(0, std::ios::end);
+    const std::streampos end = in.tellg();
+    in.seekg(at);
+    if (end <= at) return;
+    const auto rest = static_cast<std::size_t>(end - at);
+    bytes.reserve(bytes.size() + rest);
+    Append(in, bytes, rest);
+}
+
+}  // namespace
+
+std::optional<std::string> StandardFileSystem::ReadFileAsTold(
     const std::filesystem::path& path,
-    const std::function<bool(std::string_view bytesSoFar)>& enough) {
-    constexpr std::size_t kBlockBytes = 64 * 1024;
+    const std::function<ReadMore(std::string_view bytesSoFar)>& more) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::string bytes;
-    for (;;) {
-        const std::size_t before = bytes.size();
-        bytes.resize(before + kBlockBytes);
-        in.read(bytes.data() + before, static_cast<std::streamsize>(kBlockBytes));
-        bytes.resize(before + static_cast<std::size_t>(in.gcount()));
-        if (in.gcount() == 0 || enough(bytes)) return bytes;
+    // A block cut short is the file's end: nothing more is read after it.
+    while (Append(in, bytes, kBlockBytes) > 0) {
+        const ReadMore asked = more(bytes);
+        if (asked == ReadMore::None || in.eof()) break;
+        if (asked == ReadMore::TheRest) {
+            AppendTheRest(in, bytes);
+            break;
+        }
     }
+    if (in.bad()) return std::nullopt;
+    return bytes;
 }
 
 namespace {

@@ -71,27 +71,39 @@ bool ReadBlocks(HANDLE file, std::string& bytes,
     }
 }
 
+// Reads on to the end, with room made for the whole file at once, so that its bytes are held once
+// and never copied.
+bool ReadToTheEnd(HANDLE file, std::string& bytes) {
+    if (LARGE_INTEGER size{}; GetFileSizeEx(file, &size) && size.QuadPart > 0) {
+        bytes.reserve(static_cast<std::size_t>(size.QuadPart) + kReadChunk);
+    }
+    return ReadBlocks(file, bytes, [](std::string_view) { return false; });
+}
+
 }  // namespace
 
 std::optional<std::string> LocalFileSystem::ReadWholeFile(const std::filesystem::path& path) {
     const UniqueKernelHandle file = OpenForReading(path);
     if (!file) return std::nullopt;
     std::string bytes;
-    // Room for the whole file at once, so that its bytes are held once and never copied.
-    if (LARGE_INTEGER size{}; GetFileSizeEx(file.get(), &size) && size.QuadPart > 0) {
-        bytes.reserve(static_cast<std::size_t>(size.QuadPart) + kReadChunk);
-    }
-    if (!ReadBlocks(file.get(), bytes, [](std::string_view) { return false; })) return std::nullopt;
+    if (!ReadToTheEnd(file.get(), bytes)) return std::nullopt;
     return bytes;
 }
 
-std::optional<std::string> LocalFileSystem::ReadFileStart(
+std::optional<std::string> LocalFileSystem::ReadFileAsTold(
     const std::filesystem::path& path,
-    const std::function<bool(std::string_view bytesSoFar)>& enough) {
+    const std::function<ReadMore(std::string_view bytesSoFar)>& more) {
     const UniqueKernelHandle file = OpenForReading(path);
     if (!file) return std::nullopt;
     std::string bytes;
-    if (!ReadBlocks(file.get(), bytes, enough)) return std::nullopt;
+    ReadMore asked = ReadMore::NextBlock;
+    const bool read = ReadBlocks(file.get(), bytes, [&](std::string_view soFar) {
+        asked = more(soFar);
+        return asked != ReadMore::NextBlock;
+    });
+    if (!read || (asked == ReadMore::TheRest && !ReadToTheEnd(file.get(), bytes))) {
+        return std::nullopt;
+    }
     return bytes;
 }
 

@@ -15,9 +15,9 @@ public:
     bool FileExists(const std::filesystem::path& path) override;
     bool CreateEmptyIfMissing(const std::filesystem::path& path) override;
     std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) override;
-    std::optional<std::string> ReadFileStart(
+    std::optional<std::string> ReadFileAsTold(
         const std::filesystem::path& path,
-        const std::function<bool(std::string_view bytesSoFar)>& enough) override;
+        const std::function<ReadMore(std::string_view bytesSoFar)>& more) override;
     // In local_file_replacement.cpp.
     Replacement ReplaceWholeFile(const std::filesystem::path& path,
                                  std::string_view bytes) override;

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, AltXWayTest,
 TEST_F(EmergencyBrakeTest, AltXBeforeThePlayBeginsPlaysNothing) {
     StartUpWith(kOneSecondAndTen);
     WritePack(ClicksPack(7, 3));
-    files.whileReadingWhole = [this] { keyboardHook.PressAltX(); };
+    files.afterFirstBlock = [this] { keyboardHook.PressAltX(); };
 
     controller.OnMenuItem(MenuItem::StartStop);
 

@@ -22,8 +22,9 @@ class HeldButtonTest : public ::testing::TestWithParam<RunEndWay>, public RunCon
 TEST_P(HeldButtonTest, EndOfRunReleasesTheLeftButtonAPackPressed) {
     StartUpWith("1\r\n10\r\n");
     WritePack(Pack(7, {R"(<command type="down"/>)"}));
-    controller.OnMenuItem(MenuItem::StartStop);
-    ASSERT_THAT(pointer.events, ElementsAre(kLeftDown));
+    StartARunToEnd(*this, GetParam());
+    ASSERT_FALSE(pointer.events.empty());
+    ASSERT_EQ(pointer.events.front(), kLeftDown);
 
     GetParam().end(*this);
 
@@ -31,21 +32,21 @@ TEST_P(HeldButtonTest, EndOfRunReleasesTheLeftButtonAPackPressed) {
     EXPECT_THAT(pointer.events, ElementsAre(kLeftDown, kLeftUp));
 }
 
-// A call to the shell may wait long on a busy or ending Explorer: the button is up before it.
+// A call to the shell may wait long on a busy or ending Explorer: the button is up before the
+// first one after the press.
 TEST_P(HeldButtonTest, EndOfRunReleasesTheButtonBeforeAnyCallToTheShell) {
     StartUpWith("1\r\n10\r\n");
     WritePack(Pack(7, {R"(<command type="down"/>)"}));
-    controller.OnMenuItem(MenuItem::StartStop);
-    journal.clear();
     pointer.onEvent = [this](const DesktopEvent& event) { journal.push_back(ToString(event)); };
+    StartARunToEnd(*this, GetParam());
 
     GetParam().end(*this);
 
-    const auto release = std::find(journal.begin(), journal.end(), "left-up");
+    const auto press = std::find(journal.begin(), journal.end(), "left-down");
+    const auto release = std::find(press, journal.end(), "left-up");
     ASSERT_NE(release, journal.end());
-    const auto firstShellCall = std::find_if(journal.begin(), journal.end(), [](const auto& entry) {
-        return entry.starts_with("tray ");
-    });
+    const auto firstShellCall = std::find_if(
+        press, journal.end(), [](const auto& entry) { return entry.starts_with("tray "); });
     EXPECT_LT(release, firstShellCall) << ::testing::PrintToString(journal);
 }
 

@@ -74,14 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "tray modify running", "countdown closed", "tray add stopped refused",
                      "tray modify stopped", "timer 0", "hook removed", "message"}},
         // The first tick plays; the run would never tick again nor time out.
-        RefusalCase{
-            "RepeatTimer",
-            [](RunControllerHarness& h) { h.repeatTimer.refuseArming = true; },
-            texts::kTimerRefused,
-            {"hook set", "countdown created", "tray add running refused", "tray modify running",
-             "countdown shown", "countdown closed", "read data.xml start", "read data.xml",
-             "timer 500 refused", "tray add stopped refused", "tray modify stopped", "timer 0",
-             "hook removed", "message"}}),
+        RefusalCase{"RepeatTimer",
+                    [](RunControllerHarness& h) { h.repeatTimer.refuseArming = true; },
+                    texts::kTimerRefused,
+                    {"hook set", "countdown created", "tray add running refused",
+                     "tray modify running", "countdown shown", "countdown closed", "read data.xml",
+                     "timer 500 refused", "tray add stopped refused", "tray modify stopped",
+                     "timer 0", "hook removed", "message"}}),
     CaseName());
 
 }  // namespace

@@ -291,6 +291,29 @@ TEST_F(RefusedCommandRunTest, ScreenLockedBeforeALastCommandOfUnknownTypeLeavesT
     EXPECT_EQ(StateLine(), "state running, caption Stop");
 }
 
+// Alt+X typed as the desktop refused the second click's down, its stop request not yet handled
+// when the play ends: the user's stop comes first, so the run ends as Alt+X and nothing is told.
+TEST_F(RefusedCommandRunTest, AltXRaisedAsTheDesktopRefusesEndsTheRunAsAltX) {
+    StartUpWithPack(Pack(7, {kClick, kClick}));
+    pointer.refusedEvents = {3};
+    RunTimeline seen(*this);
+    const auto record = pointer.onEvent;
+    pointer.onEvent = [&](const DesktopEvent& event) {
+        record(event);
+        if (!event.taken) keyboardHook.PressAltX();
+    };
+
+    StartOrStop();
+    ASSERT_THAT(keyboardHook.stopRequests, ElementsAre(1u));
+    controller.StopRequested(keyboardHook.stopRequests.front());
+
+    EXPECT_EQ(seen.entries,
+              (Timeline{kStarted, kTakenSeven, "left-down", "left-up", "left-down refused",
+                        Lines({"run=off", "start=1", "taken=7", "played=-", "ended=alt-x"})}));
+    EXPECT_TRUE(messageBoxes.shown.empty());
+    EXPECT_EQ(StateLine(), "state stopped, caption Start");
+}
+
 // ---- a writer that follows the rule ------------------------------------------------------------
 
 // The writer writes the next pack once `taken` shows the one before, and stops at `run=off`.

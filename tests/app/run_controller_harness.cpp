@@ -141,6 +141,12 @@ void Timeout(RunControllerHarness& h) {
     h.controller.OnRepeatTimer();
 }
 
+void RefusedCommand(RunControllerHarness& h) {
+    h.pointer.desktopLostAtCheck = h.pointer.desktopChecks + 1;
+    h.WritePack(Pack(h.Watch().LastPackId() + 1, {Move(5, 5, 0)}));
+    h.controller.OnRepeatTimer();
+}
+
 void MenuClose(RunControllerHarness& h) {
     h.RightClickAndChoose(static_cast<int>(IndexOf(MenuItem::Close)));
 }
@@ -149,6 +155,15 @@ void SessionEnd(RunControllerHarness& h) {
     h.controller.EndSession();
 }
 
+void RefuseTheRepeatTimer(RunControllerHarness& h) {
+    h.repeatTimer.refuseArming = true;
+}
+
 }  // namespace run_ends
+
+void StartARunToEnd(RunControllerHarness& h, const RunEndWay& way) {
+    if (way.beforeStart) way.beforeStart(h);
+    h.controller.OnMenuItem(MenuItem::StartStop);
+}
 
 }  // namespace kursomat::test

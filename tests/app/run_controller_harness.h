@@ -49,6 +49,8 @@ public:
     static bool TrayIconShown(const RunController& c) { return c.iconShown_; }
     static const MenuEntries& TrayMenu(const RunController& c) { return c.trayMenu_; }
     static const TrayIcon& Tray(const RunController& c) { return c.trayIcon_; }
+    // The program's end as start-up and Close bring it about.
+    static void Shutdown(RunController& c) { c.Shutdown(); }
 };
 
 // The tray menu as the user sees it, `first` the caption of its first item.
@@ -107,31 +109,46 @@ public:
     RunController controller;
 };
 
-// The ways a run that is on ends, each as the user or the system brings it about; a data.xml
-// that stops changing ends it after the 10 s wait that `StartUpWith("1\r\n10\r\n")` sets.
+// The ways a run ends, each as the user or the system brings it about; a data.xml that stops
+// changing ends it after the 10 s wait that `StartUpWith("1\r\n10\r\n")` sets.
 namespace run_ends {
 void MenuStop(RunControllerHarness& h);
 void DoubleClick(RunControllerHarness& h);
 void AltX(RunControllerHarness& h);
 void AltXThroughTheHotKey(RunControllerHarness& h);
 void Timeout(RunControllerHarness& h);
+// The screen locks before the first command of the next pack, which the desktop then refuses.
+void RefusedCommand(RunControllerHarness& h);
 void MenuClose(RunControllerHarness& h);
 void SessionEnd(RunControllerHarness& h);
+// Before the Start: the system will not arm the repeat timer, and the run ends inside its Start,
+// after the first tick.
+void RefuseTheRepeatTimer(RunControllerHarness& h);
 }  // namespace run_ends
 
 struct RunEndWay {
     const char* name;
+    // Ends the run that is on; nothing when its Start has ended it.
     void (*end)(RunControllerHarness&);
+    // What status.txt's `ended=` says of it.
+    std::string_view ended;
+    // What the system will refuse, set up before the Start.
+    void (*beforeStart)(RunControllerHarness&) = nullptr;
 };
 
+// Starts, from the tray menu, a run that `way` is to end.
+void StartARunToEnd(RunControllerHarness& h, const RunEndWay& way);
+
 inline const RunEndWay kWaysARunEnds[] = {
-    {"MenuStop", run_ends::MenuStop},
-    {"DoubleClick", run_ends::DoubleClick},
-    {"AltX", run_ends::AltX},
-    {"AltXThroughTheHotKey", run_ends::AltXThroughTheHotKey},
-    {"Timeout", run_ends::Timeout},
-    {"MenuClose", run_ends::MenuClose},
-    {"SessionEnd", run_ends::SessionEnd},
+    {"MenuStop", run_ends::MenuStop, "stop"},
+    {"DoubleClick", run_ends::DoubleClick, "stop"},
+    {"AltX", run_ends::AltX, "alt-x"},
+    {"AltXThroughTheHotKey", run_ends::AltXThroughTheHotKey, "alt-x"},
+    {"Timeout", run_ends::Timeout, "timeout"},
+    {"RefusedCommand", run_ends::RefusedCommand, "refused"},
+    {"RefusedTimer", [](RunControllerHarness&) {}, "error", run_ends::RefuseTheRepeatTimer},
+    {"MenuClose", run_ends::MenuClose, "close"},
+    {"SessionEnd", run_ends::SessionEnd, "close"},
 };
 
 }  // namespace kursomat::test

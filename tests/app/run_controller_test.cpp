@@ -102,11 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             [](RunControllerHarness& h) { h.controller.OnMenuItem(MenuItem::StartStop); },
             {"hook set", "countdown created", "tray add running refused", "tray modify running",
-             "countdown shown", "countdown closed", "read data.xml start", "read data.xml",
-             "timer 500"},
+             "countdown shown", "countdown closed", "read data.xml", "timer 500"},
             // Nothing is read, and no tick can come, before the countdown has ended.
             Joined<StepOrder>({kStartOrders,
-                               {{"countdown closed", "read data.xml start"},
+                               {{"countdown closed", "read data.xml"},
                                 {"countdown closed", "timer 500"}}}),
             true},
         TransitionCase{
@@ -211,7 +210,13 @@ TEST_F(RunControllerTest, CountdownFindsTheRunOnAndTheFirstTickPlaysRightAfterIt
     EXPECT_EQ(stateDuringCountdown, "state running, caption Stop");
     EXPECT_THAT(pointer.events, ElementsAre(DesktopEvent::Set(3, 4)));
     EXPECT_EQ(Watch().LastPackId(), 7);
-    EXPECT_EQ(Watch().LastPackSeconds(), clock.now);
+    // The wait for the next pack counts from that tick.
+    clock.now += 10;
+    controller.OnRepeatTimer();
+    EXPECT_TRUE(messageBoxes.shown.empty());
+    clock.now += 1;
+    controller.OnRepeatTimer();
+    EXPECT_THAT(messageBoxes.shown, ElementsAre(texts::kPackTimeout));
 }
 
 TEST_F(RunControllerTest, CaptionReadsStopDuringCountdownAndPlayback) {

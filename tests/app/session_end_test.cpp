@@ -123,5 +123,24 @@ TEST_F(SessionEndTest, TriesARefusedStatusWriteForUpTo200MsBeforeItReturns) {
     EXPECT_EQ(StatusBytes(), "run=off\r\nstart=1\r\ntaken=7\r\nplayed=7\r\nended=close\r\n");
 }
 
+// Close left the release of a held button and a status write owed, both refused to the end: the
+// session's end that follows tries neither again.
+TEST_F(SessionEndTest, AfterCloseWithAReleaseAndAWriteOwedDoesNothing) {
+    StartUpAskingForStatus();
+    WritePack(Pack(7, {Down()}));
+    controller.OnMenuItem(MenuItem::StartStop);
+    pointer.refusedEvents = {2};
+    files.refuseReplacing = true;
+    controller.OnMenuItem(MenuItem::Close);
+    ASSERT_EQ(pointer.events, (std::vector{kLeftDown, kLeftUp.Refused()}));
+    const double closedAt = clock.now;
+
+    EndSession();
+
+    EXPECT_THAT(JournalAtReturn(), ::testing::IsEmpty());
+    EXPECT_EQ(pointer.events.size(), 2u);
+    EXPECT_EQ(clock.now, closedAt) << "the status was tried again";
+}
+
 }  // namespace
 }  // namespace kursomat::test

@@ -1,5 +1,5 @@
-// Start-up: the single-instance test, the two file checks, INI.txt's settings, and the tray icon
-// shown only once everything passed.
+// Start-up: the single-instance test, the folder's check (its rules in tests/run) told to the user
+// or taken as the settings, and the tray icon shown only once everything passed.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -89,27 +89,6 @@ INSTANTIATE_TEST_SUITE_P(Files, StartUpTest,
                                                        std::nullopt, 5, 60}),
                          CaseName());
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, StartUpTest,
-    ::testing::Values(
-        StartUpCase{"WholeNumbers", kPresent, "5\r\n60\r\n", kPresent, std::nullopt, 5, 60},
-        StartUpCase{"DecimalComma", kPresent, "0,5\r\n30", kPresent, std::nullopt, 0.5f, 30},
-        StartUpCase{"ThirdLineIgnored", kPresent, "2.5\r\n1,5\r\nanything", kPresent, std::nullopt,
-                    2.5f, 1.5f},
-        StartUpCase{"TextAfterNumbers", kPresent, "5 s\r\n60 s", kPresent, std::nullopt, 5, 60},
-        StartUpCase{"SecondCommaEndsNumber", kPresent, "1,5,3\r\n2", kPresent, std::nullopt, 1.5f,
-                    2},
-        StartUpCase{"NegativePeriod", kPresent, "-5\r\n10", kPresent, std::nullopt, -5, 10},
-        StartUpCase{"SecondLineEmpty", kPresent, "5\r\n", kPresent, kNoSettings, 5, 0},
-        StartUpCase{"LineFeedsOnly", kPresent, "5\n60", kPresent, kNoSettings, 0, 0},
-        StartUpCase{"ZeroWait", kPresent, "5\r\n0", kPresent, kNoSettings, 5, 0},
-        StartUpCase{"Empty", kPresent, "", kPresent, kNoSettings, 0, 0},
-        StartUpCase{"ByteOrderMark", kPresent,
-                    "\xEF\xBB\xBF"
-                    "5\r\n60",
-                    kPresent, kNoSettings, 0, 60}),
-    CaseName());
-
 class StartUpOrderTest : public ::testing::Test, public RunControllerHarness {};
 
 TEST_F(StartUpOrderTest, SecondCopyEndsSilently) {
@@ -137,7 +116,12 @@ TEST_F(StartUpOrderTest, AcceptedStartUpChecksBeforeItShowsTheStoppedIcon) {
     EXPECT_EQ(Tray().Record().owner, FakeMainWindow::kHandle);
     EXPECT_EQ(TrayMenu(), TrayMenuShowing(u"Старт"));
     EXPECT_FALSE(Running());
-    EXPECT_EQ(Watch().LastPackSeconds(), std::nullopt);
+    // No pack taken: the first run cannot time out before its first one.
+    PackWatch watch = Watch();
+    EXPECT_EQ(watch.LastPackId(), 0);
+    EXPECT_FALSE(
+        watch.Decide({PackFileReading::Outcome::Unreadable, {}}, clock.now + 1e6, 10, false)
+            .timedOut);
     EXPECT_EQ(repeatTimer.Interval(), 0u);
 }
 

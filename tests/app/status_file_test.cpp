@@ -58,7 +58,9 @@ public:
         for (const auto& [path, bytes] : files.files) names.push_back(path.filename().string());
         return names;
     }
-    void StartOrStop() { controller.OnMenuItem(MenuItem::StartStop); }
+    void Start() { controller.OnMenuItem(MenuItem::StartStop); }
+    void Stop() { run_ends::MenuStop(*this); }
+    void Close() { run_ends::MenuClose(*this); }
     // The user acts at the first pump of the next play: inside its pause.
     void DuringNextPlay(std::function<void()> act) { pump.AtPump(pump.pumps + 1, std::move(act)); }
 };
@@ -80,7 +82,7 @@ TEST_F(StatusFileTest, StartThenEachPackTakenBeforeItsPlayAndPlayedAfterIt) {
     std::vector<std::string> seenByThePlays;
     pointer.onEvent = [&](const DesktopEvent&) { seenByThePlays.push_back(StatusBytes()); };
 
-    StartOrStop();
+    Start();
     seen.push_back(StatusBytes());
     WritePack(Pack(8, {kClick}));
     controller.OnRepeatTimer();
@@ -97,7 +99,7 @@ TEST_F(StatusFileTest, StartThenEachPackTakenBeforeItsPlayAndPlayedAfterIt) {
 
 TEST_F(StatusFileTest, TickWithNothingNewWritesNothing) {
     StartUpAskingForStatus();
-    StartOrStop();
+    Start();
     journal.clear();
 
     controller.OnRepeatTimer();
@@ -107,12 +109,12 @@ TEST_F(StatusFileTest, TickWithNothingNewWritesNothing) {
 
 TEST_F(StatusFileTest, RestartWithTheSamePackCountsTheStart) {
     StartUpAskingForStatus();
-    StartOrStop();
-    StartOrStop();
+    Start();
+    Stop();
     std::string duringCountdown;
     countdownWindow.whileShown = [&] { duringCountdown = StatusBytes(); };
 
-    StartOrStop();
+    Start();
 
     EXPECT_EQ(duringCountdown, Lines({"run=on", "start=2", "taken=-", "played=-", "ended=-"}));
     EXPECT_EQ(StatusBytes(), Lines({"run=on", "start=2", "taken=7", "played=7", "ended=-"}));
@@ -123,19 +125,19 @@ TEST_F(StatusFileTest, RestartWithTheSamePackCountsTheStart) {
 TEST_F(StatusFileTest, StartCreatesTheCountdownWindowBeforeTheRunningLookAndTheStatusWrite) {
     StartUpAskingForStatus();
 
-    StartOrStop();
+    Start();
 
     EXPECT_THAT(journal, ElementsAre("hook set", "countdown created", "tray add running refused",
                                      "tray modify running", "replace status.txt", "countdown shown",
-                                     "countdown closed", "read data.xml start", "read data.xml",
-                                     "replace status.txt", "replace status.txt", "timer 500"));
+                                     "countdown closed", "read data.xml", "replace status.txt",
+                                     "replace status.txt", "timer 500"));
 }
 
 TEST_F(StatusFileTest, CountdownWindowRefusedCancelsTheStartWritingNothing) {
     StartUpAskingForStatus();
     countdownWindow.refuseCreating = true;
 
-    StartOrStop();
+    Start();
 
     EXPECT_THAT(journal,
                 ElementsAre("hook set", "countdown creation refused", "hook removed", "message"));
@@ -149,12 +151,43 @@ TEST_F(StatusFileTest, CountdownWindowRefusedCancelsTheStartWritingNothing) {
 
     // The cancelled Start is no Start for the writer.
     countdownWindow.refuseCreating = false;
-    StartOrStop();
+    Start();
     EXPECT_EQ(StatusBytes(), Lines({"run=on", "start=1", "taken=7", "played=7", "ended=-"}));
 }
 
 // ---- how a run ends ----------------------------------------------------------------------------
 
+// After the run's end: a tick, Alt+X and Close write nothing more.
+void ActAfterTheEnd(StatusFileTest& h) {
+    h.controller.OnRepeatTimer();
+    h.TypeAltX();
+    h.Close();
+}
+
+// Each way a run ends, between ticks: the run was started on pack 7, which it played.
+class WaysARunEndsTest : public StatusFileTest, public ::testing::WithParamInterface<RunEndWay> {};
+
+TEST_P(WaysARunEndsTest, WritesTheWayOnceAndNothingAfter) {
+    StartUpAskingForStatus();
+    StartARunToEnd(*this, GetParam());
+
+    GetParam().end(*this);
+    // A refused command comes in a pack of its own, one past pack 7, taken and not played.
+    const std::string_view ended = GetParam().ended;
+    const std::string status =
+        Lines({"run=off", "start=1", ended == "refused" ? "taken=8" : "taken=7", "played=7",
+               "ended=" + std::string(ended)});
+    EXPECT_EQ(StatusBytes(), status);
+    journal.clear();
+    ActAfterTheEnd(*this);
+
+    EXPECT_EQ(Writes(), 0);
+    EXPECT_EQ(StatusBytes(), status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Status, WaysARunEndsTest, ::testing::ValuesIn(kWaysARunEnds), CaseName());
+
+// A run that ends inside a play or its countdown.
 struct RunEndCase {
     const char* name;
     // Starts the run on pack 7 and ends it.
@@ -164,7 +197,7 @@ struct RunEndCase {
 
 // Pack 8 clicks and pauses; `act` ends the run inside that pause.
 void EndInsidePackEight(StatusFileTest& h, std::function<void()> act) {
-    h.StartOrStop();
+    h.Start();
     h.WritePack(Pack(8, {kClickAndPause}));
     h.DuringNextPlay(std::move(act));
     h.controller.OnRepeatTimer();
@@ -178,9 +211,7 @@ TEST_P(RunEndsTest, WritesTheFirstCauseOnceAndNothingAfter) {
     GetParam().act(*this);
     EXPECT_EQ(StatusBytes(), GetParam().status);
     journal.clear();
-    controller.OnRepeatTimer();
-    TypeAltX();
-    controller.OnMenuItem(MenuItem::Close);
+    ActAfterTheEnd(*this);
 
     EXPECT_EQ(Writes(), 0);
     EXPECT_EQ(StatusBytes(), GetParam().status);
@@ -189,73 +220,34 @@ TEST_P(RunEndsTest, WritesTheFirstCauseOnceAndNothingAfter) {
 INSTANTIATE_TEST_SUITE_P(
     Status, RunEndsTest,
     ::testing::Values(
-        RunEndCase{"MenuStop",
-                   [](StatusFileTest& h) {
-                       h.StartOrStop();
-                       h.StartOrStop();
-                   },
-                   Lines({"run=off", "start=1", "taken=7", "played=7", "ended=stop"})},
-        RunEndCase{"DoubleClick",
-                   [](StatusFileTest& h) {
-                       h.StartOrStop();
-                       run_ends::DoubleClick(h);
-                   },
-                   Lines({"run=off", "start=1", "taken=7", "played=7", "ended=stop"})},
         // A stopped play leaves `played` at the last pack played whole.
         RunEndCase{"StopInsideAPlay",
-                   [](StatusFileTest& h) { EndInsidePackEight(h, [&h] { h.StartOrStop(); }); },
+                   [](StatusFileTest& h) { EndInsidePackEight(h, [&h] { h.Stop(); }); },
                    Lines({"run=off", "start=1", "taken=8", "played=7", "ended=stop"})},
         RunEndCase{"AltXInsideAPlay",
                    [](StatusFileTest& h) { EndInsidePackEight(h, [&h] { run_ends::AltX(h); }); },
                    Lines({"run=off", "start=1", "taken=8", "played=7", "ended=alt-x"})},
-        RunEndCase{"AltXBetweenTicks",
-                   [](StatusFileTest& h) {
-                       h.StartOrStop();
-                       run_ends::AltX(h);
-                   },
-                   Lines({"run=off", "start=1", "taken=7", "played=7", "ended=alt-x"})},
-        RunEndCase{"Timeout",
-                   [](StatusFileTest& h) {
-                       h.StartOrStop();
-                       run_ends::Timeout(h);
-                   },
-                   Lines({"run=off", "start=1", "taken=7", "played=7", "ended=timeout"})},
         RunEndCase{"CloseInsideAPlay",
-                   [](StatusFileTest& h) {
-                       EndInsidePackEight(h, [&h] { h.controller.OnMenuItem(MenuItem::Close); });
-                   },
+                   [](StatusFileTest& h) { EndInsidePackEight(h, [&h] { h.Close(); }); },
                    Lines({"run=off", "start=1", "taken=8", "played=7", "ended=close"})},
-        RunEndCase{"CloseBetweenTicks",
-                   [](StatusFileTest& h) {
-                       h.StartOrStop();
-                       h.controller.OnMenuItem(MenuItem::Close);
-                   },
-                   Lines({"run=off", "start=1", "taken=7", "played=7", "ended=close"})},
-        // The first tick plays, then the repeat timer cannot be armed.
-        RunEndCase{"RefusedTimer",
-                   [](StatusFileTest& h) {
-                       h.repeatTimer.refuseArming = true;
-                       h.StartOrStop();
-                   },
-                   Lines({"run=off", "start=1", "taken=7", "played=7", "ended=error"})},
         RunEndCase{"StopDuringTheCountdown",
                    [](StatusFileTest& h) {
-                       h.countdownWindow.whileShown = [&h] { h.StartOrStop(); };
-                       h.StartOrStop();
+                       h.countdownWindow.whileShown = [&h] { h.Stop(); };
+                       h.Start();
                    },
                    Lines({"run=off", "start=1", "taken=-", "played=-", "ended=stop"})}),
     CaseName());
 
 TEST_F(StatusFileTest, TimeoutIsWrittenBeforeItsMessageAndAStopUnderItWritesNothing) {
     StartUpAskingForStatus();
-    StartOrStop();
+    Start();
     clock.now += 11;
     std::string underTheMessage;
     std::ptrdiff_t writesOfTheStop = -1;
     messageBoxes.whileShown = [&] {
         underTheMessage = StatusBytes();
         journal.clear();
-        StartOrStop();
+        Stop();
         writesOfTheStop = Writes();
     };
 
@@ -271,11 +263,11 @@ TEST_F(StatusFileTest, TimeoutIsWrittenBeforeItsMessageAndAStopUnderItWritesNoth
 
 TEST_F(StatusFileTest, CloseWhileStoppedWritesNothing) {
     StartUpAskingForStatus();
-    StartOrStop();
-    StartOrStop();
+    Start();
+    Stop();
     journal.clear();
 
-    controller.OnMenuItem(MenuItem::Close);
+    Close();
 
     EXPECT_EQ(Writes(), 0);
     EXPECT_EQ(StatusBytes(), Lines({"run=off", "start=1", "taken=7", "played=7", "ended=stop"}));
@@ -287,12 +279,12 @@ TEST_F(StatusFileTest, NoFileNoWrite) {
     WritePack(Pack(7, {kClick}));
     StartUpWith(kHalfSecondAndTen);
 
-    StartOrStop();
+    Start();
     WritePack(Pack(8, {kClick}));
     controller.OnRepeatTimer();
-    StartOrStop();
-    StartOrStop();
-    controller.OnMenuItem(MenuItem::Close);
+    Stop();
+    Start();
+    Close();
 
     EXPECT_FALSE(files.Has(kStatusFileName));
     for (const std::string& entry : journal) {
@@ -303,7 +295,7 @@ TEST_F(StatusFileTest, NoFileNoWrite) {
 
 TEST_F(StatusFileTest, FileDeletedMidRunStaysGoneUntilItsWriterCreatesItAgain) {
     StartUpAskingForStatus();
-    StartOrStop();
+    Start();
     files.Remove(kStatusFileName);
     WritePack(Pack(8, {kClick}));
 
@@ -324,7 +316,7 @@ TEST_F(StatusFileTest, FileCreatedWhileStoppedIsWrittenAtStart) {
     std::string duringCountdown;
     countdownWindow.whileShown = [&] { duringCountdown = StatusBytes(); };
 
-    StartOrStop();
+    Start();
 
     EXPECT_EQ(duringCountdown, Lines({"run=on", "start=1", "taken=-", "played=-", "ended=-"}));
 }
@@ -333,7 +325,7 @@ TEST_F(StatusFileTest, FileCreatedWhileStoppedIsWrittenAtStart) {
 
 TEST_F(StatusFileTest, RefusedWriteInARunLandsAtTheNextTickWithoutTheRetryTimer) {
     StartUpAskingForStatus();
-    StartOrStop();
+    Start();
     files.refuseReplacing = true;
     WritePack(Pack(8, {kClick}));
 
@@ -348,10 +340,10 @@ TEST_F(StatusFileTest, RefusedWriteInARunLandsAtTheNextTickWithoutTheRetryTimer)
 
 TEST_F(StatusFileTest, RefusedWriteAtStopIsRetriedEvery200MsUntilItLands) {
     StartUpAskingForStatus();
-    StartOrStop();
+    Start();
     files.refuseReplacing = true;
 
-    StartOrStop();
+    Stop();
     EXPECT_EQ(statusRetryTimer.Interval(), 200u);
     controller.RetryStatus();
     EXPECT_EQ(statusRetryTimer.Interval(), 200u);
@@ -365,9 +357,9 @@ TEST_F(StatusFileTest, RefusedWriteAtStopIsRetriedEvery200MsUntilItLands) {
 
 TEST_F(StatusFileTest, RetriesEndWhenTheFileIsGone) {
     StartUpAskingForStatus();
-    StartOrStop();
+    Start();
     files.refuseReplacing = true;
-    StartOrStop();
+    Stop();
 
     files.Remove(kStatusFileName);
     controller.RetryStatus();
@@ -379,12 +371,12 @@ TEST_F(StatusFileTest, RetriesEndWhenTheFileIsGone) {
 TEST_F(StatusFileTest, StartEndsTheRetriesAndItsWriteLandsOnceAllowed) {
     StartUpAskingForStatus();
     files.refuseReplacing = true;
-    StartOrStop();
-    StartOrStop();
+    Start();
+    Stop();
     ASSERT_EQ(statusRetryTimer.Interval(), 200u);
 
     files.refuseReplacing = false;
-    StartOrStop();
+    Start();
 
     EXPECT_EQ(statusRetryTimer.Interval(), 0u);
     EXPECT_EQ(StatusBytes(), Lines({"run=on", "start=2", "taken=7", "played=7", "ended=-"}));
@@ -392,12 +384,12 @@ TEST_F(StatusFileTest, StartEndsTheRetriesAndItsWriteLandsOnceAllowed) {
 
 TEST_F(StatusFileTest, CloseTriesARefusedWriteForUpTo200Ms) {
     StartUpAskingForStatus();
-    StartOrStop();
+    Start();
     files.refuseReplacing = true;
     const double closedAt = clock.now;
     pump.AtTime(closedAt + 0.05, [this] { files.refuseReplacing = false; });
 
-    controller.OnMenuItem(MenuItem::Close);
+    Close();
 
     EXPECT_EQ(StatusBytes(), Lines({"run=off", "start=1", "taken=7", "played=7", "ended=close"}));
     EXPECT_LT(clock.now, closedAt + 0.1) << "went on trying after the write landed";
@@ -405,12 +397,12 @@ TEST_F(StatusFileTest, CloseTriesARefusedWriteForUpTo200Ms) {
 
 TEST_F(StatusFileTest, CloseGivesUpARefusedWriteAfter200Ms) {
     StartUpAskingForStatus();
-    StartOrStop();
+    Start();
     files.refuseReplacing = true;
     const double closedAt = clock.now;
     journal.clear();
 
-    controller.OnMenuItem(MenuItem::Close);
+    Close();
 
     // The Stop's write, then one try every 10 ms.
     const std::ptrdiff_t tries = Writes();
@@ -424,7 +416,7 @@ TEST_F(StatusFileTest, CloseGivesUpARefusedWriteAfter200Ms) {
 // The window is gone, and the queue holds WM_QUIT: a wait that looks at the queue returns at once.
 TEST_F(StatusFileTest, CloseSpacesItsTriesWhileTheQueueHoldsTheEnd) {
     StartUpAskingForStatus();
-    StartOrStop();
+    Start();
     files.refuseReplacing = true;
     pump.quitWaiting = true;
     // Each reading a little later, so that tries that spin still come to the end of the 200 ms.
@@ -433,7 +425,7 @@ TEST_F(StatusFileTest, CloseSpacesItsTriesWhileTheQueueHoldsTheEnd) {
     const int sleepsBefore = pump.sleeps;
     journal.clear();
 
-    controller.OnMenuItem(MenuItem::Close);
+    Close();
 
     // The Stop's write, then one try every 10 ms, each after one sleep.
     EXPECT_GE(Writes(), 20);
@@ -444,9 +436,9 @@ TEST_F(StatusFileTest, CloseSpacesItsTriesWhileTheQueueHoldsTheEnd) {
 
 TEST_F(StatusFileTest, RetryAfterCloseWritesNothing) {
     StartUpAskingForStatus();
-    StartOrStop();
+    Start();
     files.refuseReplacing = true;
-    controller.OnMenuItem(MenuItem::Close);
+    Close();
     files.refuseReplacing = false;
     journal.clear();
 
@@ -507,12 +499,12 @@ class MovedAwayTest : public StatusFileTest, public ::testing::WithParamInterfac
 TEST_P(MovedAwayTest, StatusFileIsRestoredNeverCreated) {
     const MovedAwayCase& c = GetParam();
     StartUpAskingForStatus();
-    StartOrStop();
+    Start();
     files.replacementError = c.error;
     files.refuseRestoring = c.refuseRestoring;
     journal.clear();
 
-    StartOrStop();
+    Stop();
     c.after(*this);
 
     EXPECT_THAT(StatusSteps(), ElementsAreArray(c.steps));
@@ -615,7 +607,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StatusFileTest, RestoreOwedInARunLandsAtTheNextTickThenTheNewerStatus) {
     StartUpAskingForStatus();
-    StartOrStop();
+    Start();
     files.replacementError = 1177;
     files.refuseRestoring = true;
     WritePack(Pack(8, {kClick}));
@@ -636,12 +628,12 @@ TEST_F(StatusFileTest, RestoreOwedInARunLandsAtTheNextTickThenTheNewerStatus) {
 
 TEST_F(StatusFileTest, CloseTriesAnOwedRestoreForUpTo200Ms) {
     StartUpAskingForStatus();
-    StartOrStop();
+    Start();
     files.replacementError = 1177;
     files.refuseRestoring = true;
     pump.AtTime(clock.now + 0.05, [this] { files.refuseRestoring = false; });
 
-    controller.OnMenuItem(MenuItem::Close);
+    Close();
 
     EXPECT_EQ(StatusBytes(), Lines({"run=off", "start=1", "taken=7", "played=7", "ended=close"}));
     EXPECT_THAT(FilesLeft(), ElementsAreArray(kFolderWithStatus));

@@ -314,7 +314,8 @@ INSTANTIATE_TEST_SUITE_P(
         LateEvent{"StopRequest", [](RunControllerHarness& h) { h.controller.StopRequested(1); }},
         LateEvent{"TaskbarRestart", [](RunControllerHarness& h) { h.controller.TaskbarCreated(); }},
         LateEvent{"IconRetry", [](RunControllerHarness& h) { h.controller.RetryTrayIcon(); }},
-        LateEvent{"ShutdownAgain", [](RunControllerHarness& h) { h.controller.Shutdown(); }},
+        LateEvent{"ShutdownAgain",
+                  [](RunControllerHarness& h) { RunControllerTestPeer::Shutdown(h.controller); }},
         LateEvent{"SessionEnd", [](RunControllerHarness& h) { h.controller.EndSession(); }}),
     CaseName());
 

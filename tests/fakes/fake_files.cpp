@@ -21,28 +21,36 @@ bool FakeFiles::CreateEmptyIfMissing(const std::filesystem::path& path) {
 std::optional<std::string> FakeFiles::ReadWholeFile(const std::filesystem::path& path) {
     Note(journal_, "read " + path.filename().string());
     reads.push_back(path);
-    if (whileReadingWhole) whileReadingWhole();
     if (allocationFails) throw std::bad_alloc();
     const auto found = files.find(path);
     if (found == files.end()) return std::nullopt;
     return found->second;
 }
 
-std::optional<std::string> FakeFiles::ReadFileStart(
+std::optional<std::string> FakeFiles::ReadFileAsTold(
     const std::filesystem::path& path,
-    const std::function<bool(std::string_view bytesSoFar)>& enough) {
-    Note(journal_, "read " + path.filename().string() + " start");
+    const std::function<ReadMore(std::string_view bytesSoFar)>& more) {
+    const std::string read = "read " + path.filename().string();
     reads.push_back(path);
-    if (allocationFails) throw std::bad_alloc();
     const auto found = files.find(path);
-    if (found == files.end() || !found->second) return std::nullopt;
-    const std::string& whole = *found->second;
-    std::string bytes;
-    for (std::size_t at = 0; at < whole.size(); at += kBlockBytes) {
-        bytes += whole.substr(at, kBlockBytes);
-        if (enough(bytes)) break;
+    if (allocationFails || found == files.end() || !found->second) {
+        Note(journal_, read);
+        if (allocationFails) throw std::bad_alloc();
+        return std::nullopt;
     }
-    startBytesRead = bytes.size();
+    // The bytes as they were at the open: a file renamed over this one meanwhile is another file.
+    const std::string opened = *found->second;
+    std::string bytes;
+    ReadMore asked = ReadMore::NextBlock;
+    while (bytes.size() < opened.size() && asked == ReadMore::NextBlock) {
+        const bool first = bytes.empty();
+        bytes += opened.substr(bytes.size(), kBlockBytes);
+        asked = more(bytes);
+        if (first && afterFirstBlock) afterFirstBlock();
+    }
+    if (asked == ReadMore::TheRest) bytes = opened;
+    bytesHandedOut = bytes.size();
+    Note(journal_, bytes.size() < opened.size() ? read + " start" : read);
     return bytes;
 }
 

@@ -24,12 +24,14 @@ public:
     std::filesystem::path ProgramFolder() override { return folder; }
     bool FileExists(const std::filesystem::path& path) override;
     bool CreateEmptyIfMissing(const std::filesystem::path& path) override;
-    // Throws std::bad_alloc while `allocationFails`, as a file too large for memory does.
+    // Throws std::bad_alloc while `allocationFails`, as a file too large for memory does; so does
+    // ReadFileAsTold.
     std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) override;
-    // Hands the file out in blocks of kBlockBytes, journalled "read NAME start".
-    std::optional<std::string> ReadFileStart(
+    // Hands the file out in blocks of kBlockBytes, the rest in one piece when asked; journalled
+    // "read NAME", or "read NAME start" when the read stopped before the file's end.
+    std::optional<std::string> ReadFileAsTold(
         const std::filesystem::path& path,
-        const std::function<bool(std::string_view bytesSoFar)>& enough) override;
+        const std::function<ReadMore(std::string_view bytesSoFar)>& more) override;
     // Journals "replace NAME" (with " refused" while `refuseReplacing`, " error E" while
     // `replacementError`) for a file that stands; a missing one, which is left missing, is not
     // journalled. A failure leaves the files as the system does after that error: the old file
@@ -54,8 +56,10 @@ public:
     std::filesystem::path folder{"program"};
     std::map<std::filesystem::path, std::optional<std::string>> files;
     bool allocationFails = false;
-    // What happens on the desktop while a whole file is read (a long read holds the run up).
-    std::function<void()> whileReadingWhole;
+    // What happens while a file is read, once its first block was handed out: on the desktop (a
+    // long read holds the run up), or a writer's rename of another file over it, which the rest
+    // of the read does not see.
+    std::function<void()> afterFirstBlock;
     std::vector<std::filesystem::path> reads;
     // As a reader holding the file without delete sharing, or a read-only folder.
     bool refuseReplacing = false;
@@ -65,8 +69,8 @@ public:
     bool refuseRestoring = false;
     // Runs once a replacement has landed, with the file's name and its new bytes.
     std::function<void(const std::filesystem::path& name, std::string_view bytes)> onReplaced;
-    // How many bytes the last ReadFileStart handed out.
-    std::size_t startBytesRead = 0;
+    // How many bytes the last ReadFileAsTold handed out.
+    std::size_t bytesHandedOut = 0;
 
 private:
     Journal* journal_ = nullptr;

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +14,7 @@
 
 #include "case_name.h"
 #include "ports/local_files.h"
+#include "scratch_folder.h"
 
 namespace kursomat::test {
 namespace {
@@ -25,23 +25,6 @@ struct ReplacementCase {
     enum class Before { Nothing, File, Folder } before;
     Replacement result;
     bool fileAfter;
-};
-
-// A fresh folder of the system's temporary folder, removed after the test.
-class ScratchFolderTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto unique = std::chrono::steady_clock::now().time_since_epoch().count();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("kursomat-replacement-" + std::to_string(unique));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    std::filesystem::path folder_;
 };
 
 class LocalFileReplacementTest : public ScratchFolderTest,

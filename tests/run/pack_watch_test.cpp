@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "pack/pack_file_reader.h"
 #include "pack/pack_parser.h"
 
 namespace kursomat::test {
@@ -22,8 +23,10 @@ using Verdict = TickDecision::Verdict;
 
 constexpr float kLongWait = 1000.0f;
 
+// A file read whole, with the id its read found.
 PackFileReading Read(std::string_view text) {
-    return {Outcome::Read, std::string(text)};
+    PackIdSearch id(SingleByteCodePage::Windows1251());
+    return WholeFileReading(std::string(text), id);
 }
 PackFileReading Missing() {
     return {Outcome::WasMissing, {}};
@@ -31,9 +34,9 @@ PackFileReading Missing() {
 PackFileReading Unreadable() {
     return {Outcome::Unreadable, {}};
 }
-// The file still holds the pack played last: the reader went no further than its id.
+// The file still holds pack 5, played last: the reader went no further than its id.
 PackFileReading KnownId() {
-    return {Outcome::KnownId, {}};
+    return {Outcome::KnownId, {}, 5};
 }
 
 // A watch that has already taken pack 5, so that an empty file (id 0) is a new id too.
@@ -216,7 +219,8 @@ TEST(PackWatchTest, UnfinishedTextNamesItsIdAndRecordsNothing) {
     EXPECT_EQ(decision.id, 9);
     EXPECT_EQ(decision.commands, nullptr);
     EXPECT_EQ(watch.LastPackId(), 5);
-    EXPECT_EQ(watch.LastPackSeconds(), 0.0);
+    // The wait still counts from pack 5, taken at 0 s: 11 whole seconds are more than 10.
+    EXPECT_TRUE(watch.Decide(Unreadable(), 11.0, 10, false).timedOut);
 }
 
 // ---- the timeout -------------------------------------------------------------------------------

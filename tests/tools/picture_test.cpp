@@ -1,12 +1,14 @@
 // play --picture: the SVG read back with a strict XML reader, and looked at as a browser would
 // draw it: a mark per command, the glides' points, the drags, the pauses, the targets beyond
-// every monitor.
+// every monitor, each mark on its point, and the page around several monitors.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "case_name.h"
@@ -99,6 +101,81 @@ std::vector<std::int64_t> Numbers(const std::string& text) {
     return numbers;
 }
 
+// The corners of a mark's outline: a circle's ends across and down, a path's points as its steps
+// go (a move, a line, a horizontal or vertical step, an arc's end).
+std::vector<std::pair<double, double>> OutlineCorners(const XmlElement& shape) {
+    if (shape.name == "circle") {
+        const double x = std::stod(*shape.Attribute("cx"));
+        const double y = std::stod(*shape.Attribute("cy"));
+        const double r = std::stod(*shape.Attribute("r"));
+        return {{x - r, y}, {x + r, y}, {x, y - r}, {x, y + r}};
+    }
+    std::istringstream steps(*shape.Attribute("d"));
+    std::vector<std::pair<double, double>> corners;
+    double x = 0;
+    double y = 0;
+    for (char step = 0; steps >> step;) {
+        double a = 0;
+        double b = 0;
+        switch (step) {
+            case 'M':
+                steps >> x >> y;
+                break;
+            case 'm':
+            case 'l':
+                steps >> a >> b;
+                x += a;
+                y += b;
+                break;
+            case 'h':
+                steps >> a;
+                x += a;
+                break;
+            case 'v':
+                steps >> b;
+                y += b;
+                break;
+            case 'a':
+                for (int skipped = 0; skipped < 5; ++skipped) steps >> a;
+                steps >> a >> b;
+                x += a;
+                y += b;
+                break;
+            case 'z':
+                continue;
+            default:
+                ADD_FAILURE() << "a step the test does not know: " << step;
+                return corners;
+        }
+        corners.emplace_back(x, y);
+    }
+    return corners;
+}
+
+// Whether the mark's outline stands on `at`: all around it, and nowhere farther than a mark's
+// size.
+::testing::AssertionResult StandsOn(const XmlElement& shape, Point at) {
+    constexpr double kFarthest = 12;
+    const std::vector<std::pair<double, double>> corners = OutlineCorners(shape);
+    if (corners.empty()) return ::testing::AssertionFailure() << shape.name << " has no outline";
+    auto [left, top] = corners.front();
+    auto [right, bottom] = corners.front();
+    for (const auto& [x, y] : corners) {
+        if (std::hypot(x - at.x, y - at.y) > kFarthest) {
+            return ::testing::AssertionFailure() << shape.name << " reaches " << x << ", " << y;
+        }
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    if (!(left < at.x && at.x < right && top < at.y && at.y < bottom)) {
+        return ::testing::AssertionFailure()
+               << shape.name << " spans " << left << ".." << right << ", " << top << ".." << bottom;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 class PackPictureTest : public ::testing::Test {
 protected:
     const XmlElement svg_ = ReadPicture(PictureOf(kPack, kScreen));
@@ -163,6 +240,21 @@ TEST_F(PackPictureTest, TellsTheButtonsApartByTheShapeOfTheirMarks) {
     }
     // The same kind, the same outline.
     EXPECT_EQ(outlineOf("command-2"), outlineOf("command-11"));
+}
+
+// The 800 x 600 screen reaches 200 pixels beyond itself: the target far beyond is marked at
+// that edge.
+TEST_F(PackPictureTest, DrawsEachMarkWhereItsCommandLeftThePointer) {
+    const std::pair<const char*, Point> kMarks[] = {
+        {"command-1", {300, 150}},  {"command-2", {300, 150}}, {"command-3", {300, 150}},
+        {"command-4", {300, 400}},  {"command-5", {300, 400}}, {"command-6", {600, 450}},
+        {"command-7", {600, 450}},  {"command-8", {900, 300}}, {"command-9", {799, 300}},
+        {"command-10", {1000, 50}}, {"command-11", {799, 50}},
+    };
+    for (const auto& [id, at] : kMarks) {
+        EXPECT_TRUE(StandsOn(WithId(svg_, id)->children.front(), at)) << id;
+    }
+    EXPECT_TRUE(StandsOn(WithClass(svg_, "start-point").front()->children.front(), {0, 0}));
 }
 
 TEST_F(PackPictureTest, DrawsAGlideAsTheLineOfItsPointsFromWhereThePointerStood) {
@@ -242,6 +334,54 @@ TEST(PackPictureMonitorsTest, DrawsEachMonitorAndTakesAGapBetweenThemAsBeyond) {
     EXPECT_FALSE(HasClass(*WithId(svg, "command-3"), "beyond"));
     EXPECT_TRUE(HasClass(*WithId(svg, "command-4"), "beyond"));
 }
+
+// A target far beyond every monitor: drawn a quarter of the monitors' longer side beyond them,
+// but no less than 100 pixels; the page holds the monitors and that mark with a margin of 56, a
+// legend of 40 below, and is at least 1060 wide.
+struct PageCase {
+    const char* name;
+    std::vector<ScreenArea> monitors;
+    Point farMark;
+    std::vector<std::int64_t> viewBox;
+};
+
+class PackPicturePageTest : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(PackPicturePageTest, HoldsTheMonitorsAndATargetFarBeyondThemAll) {
+    const XmlElement svg = ReadPicture(PictureOf({Move(100000, 100000, 0)}, GetParam().monitors));
+    EXPECT_EQ(Numbers(*svg.Attribute("viewBox")), GetParam().viewBox);
+    EXPECT_TRUE(StandsOn(WithId(svg, "command-1")->children.front(), GetParam().farMark));
+}
+
+// Two monitors whose box takes its left and bottom from one and its top and right from the
+// other, listed either way: 1600 x 1100 pixels, 400 of reach.
+const std::vector<ScreenArea> kLowerLeft{{-600, 0, 0, 800}};
+const std::vector<ScreenArea> kUpperRight{{0, -300, 1000, 500}};
+
+std::vector<ScreenArea> Joined(std::vector<ScreenArea> first, const std::vector<ScreenArea>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+INSTANTIATE_TEST_SUITE_P(Monitors, PackPicturePageTest,
+                         ::testing::Values(PageCase{"TwoSideBySide",
+                                                    Joined(kLowerLeft, kUpperRight),
+                                                    {1400, 1200},
+                                                    {-656, -356, 2112, 1652}},
+                                           PageCase{"TwoSideBySideListedTheOtherWay",
+                                                    Joined(kUpperRight, kLowerLeft),
+                                                    {1400, 1200},
+                                                    {-656, -356, 2112, 1652}},
+                                           // 800 x 1400: the reach is a quarter of the height.
+                                           PageCase{"TwoStacked",
+                                                    {{0, 0, 800, 600}, {0, 600, 800, 1400}},
+                                                    {1150, 1750},
+                                                    {-56, -56, 1262, 1902}},
+                                           PageCase{"OneUnder400Pixels",
+                                                    {{0, 0, 320, 240}},
+                                                    {420, 340},
+                                                    {-56, -56, 1060, 492}}),
+                         CaseName());
 
 TEST(PackPictureTitleTest, StaysWellFormedWhateverBytesTheFileNameHas) {
     const XmlElement svg = ReadPicture(PictureOf(kPack, kScreen, "a<b&\"c'\x01\xFF]]>.xml"));

@@ -255,13 +255,13 @@ TEST_F(WatchTest, ReadsTheFileBetweenTicksOnlyAfterTheFolderChanged) {
         return std::ranges::count(files.reads, files.folder / std::filesystem::path(kPackFileName));
     };
     EXPECT_EQ(Watch(450), check::kExitFine);
-    EXPECT_EQ(packFileReads(), 3) << "the first tick's two reads, then one look";
+    EXPECT_EQ(packFileReads(), 2) << "the first tick's read, then one look";
 
     // A second watch, whose first look finds the folder unchanged: only its tick reads, and the
     // look after the write.
     WriteAt(600, Pack(1, {}));
     EXPECT_EQ(Watch(950), check::kExitFine);
-    EXPECT_EQ(packFileReads(), 3 + 2 + 1);
+    EXPECT_EQ(packFileReads(), 2 + 1 + 1);
 }
 
 TEST_F(WatchTest, InterruptionEndsTheWatchWithItsOutputWhole) {

@@ -66,23 +66,27 @@ TEST_F(LocalFileSystemTest, ReadsTheWholeFileByteForByte) {
     EXPECT_EQ(files_.ReadWholeFile(path), bytes);
 }
 
-TEST_F(LocalFileSystemTest, StartReadStopsOnceTheBytesAreEnoughAndOtherwiseReadsToTheEnd) {
+TEST_F(LocalFileSystemTest, ReadAsToldStopsOnceTheBytesAreEnoughAndOtherwiseReadsToTheEnd) {
     std::string bytes(300'000, 'x');  // several blocks
     bytes.replace(0, 13, "<pack id=\"7\">");
     const fs::path path = Write("data.xml", bytes);
 
     std::size_t calls = 0;
     const std::optional<std::string> start =
-        files_.ReadFileStart(path, [&](std::string_view soFar) {
+        files_.ReadFileAsTold(path, [&](std::string_view soFar) {
             ++calls;
-            return soFar.find("\">") != std::string_view::npos;
+            return soFar.find("\">") != std::string_view::npos ? ReadMore::None
+                                                               : ReadMore::NextBlock;
         });
     ASSERT_TRUE(start);
     EXPECT_EQ(calls, 1u);
     EXPECT_LT(start->size(), bytes.size());
     EXPECT_TRUE(bytes.starts_with(*start));
 
-    EXPECT_EQ(files_.ReadFileStart(path, [](std::string_view) { return false; }), bytes);
+    EXPECT_EQ(files_.ReadFileAsTold(path, [](std::string_view) { return ReadMore::NextBlock; }),
+              bytes);
+    EXPECT_EQ(files_.ReadFileAsTold(path, [](std::string_view) { return ReadMore::TheRest; }),
+              bytes);
 }
 
 TEST_F(LocalFileSystemTest, MissingFileIsCreatedEmptyOnlyWhenAsked) {

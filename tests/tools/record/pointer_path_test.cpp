@@ -47,6 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"three_pixels_off_is_a_corner",
                  {{{0, 0}, 0}, {{20, 3}, 20}, {{40, 0}, 40}},
                  {{{0, 0}, 0}, {{20, 3}, 20}, {{40, 0}, 40}}},
+        // 2.24 pixels off the slanted line from the first point to the last.
+        PathCase{"just_over_two_pixels_off_is_a_corner",
+                 {{{0, 0}, 0}, {{19, 12}, 20}, {{40, 20}, 40}},
+                 {{{0, 0}, 0}, {{19, 12}, 20}, {{40, 20}, 40}}},
         // The glide is uniform: only where the path bends counts, not how fast it went.
         PathCase{"speed_changes_on_a_straight_line",
                  {{{0, 0}, 0}, {{2, 0}, 10}, {{4, 0}, 20}, {{30, 0}, 30}, {{40, 0}, 40}},

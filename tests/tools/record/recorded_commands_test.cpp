@@ -82,6 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
              At(160, Move, {80, 0})},
             {MoveTo(0, 0, 0), MoveTo(40, 0, 50), Button(CommandCode::Click, 80), MoveTo(80, 0, 10)},
             {}},
+        // The glide ends at 26 ms, on the clock at 30: the click's 2 ms of hold are already
+        // past, and its pause cannot give them back.
+        RecordingCase{"a_short_click_after_a_glide_rounded_up_has_no_pause",
+                      {At(0, Move, {0, 0}), At(25, Move, {25, 0}), At(26, LeftDown, {25, 0}),
+                       At(28, LeftUp, {25, 0})},
+                      {MoveTo(0, 0, 0), MoveTo(25, 0, 20), Button(CommandCode::Click, 0)},
+                      {}},
         RecordingCase{"a_rest_after_a_click_is_part_of_its_pause",
                       {At(0, Move, {0, 0}), At(10, LeftDown, {0, 0}), At(90, LeftUp, {0, 0}),
                        At(600, Move, {20, 0}), At(610, Move, {40, 0})},
@@ -103,6 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
                       {At(0, Move, {0, 0}), At(30, Move, {30, 0}), At(40, RightDown, {30, 0}),
                        At(97.4, RightUp, {30, 0})},
                       {MoveTo(0, 0, 0), MoveTo(30, 0, 30), Button(CommandCode::RightClick, 57)},
+                      {}},
+        // The left click's pause runs to its release; the right click pressed inside it plays
+        // after it, and the wobble inside the left click, which a glide would follow 4 pixels
+        // back, is no path of either.
+        RecordingCase{"a_right_click_inside_a_left_click",
+                      {At(0, Move, {0, 0}), At(10, LeftDown, {0, 0}), At(20, Move, {2, 0}),
+                       At(30, RightDown, {2, 0}), At(60, RightUp, {2, 0}), At(80, Move, {-2, 0}),
+                       At(100, LeftUp, {0, 0}), At(110, Move, {20, 0}), At(120, Move, {40, 0})},
+                      {MoveTo(0, 0, 0), Button(CommandCode::Click, 100),
+                       Button(CommandCode::RightClick, 0), MoveTo(40, 0, 10)},
                       {}},
         RecordingCase{"a_right_drag_keeps_its_path",
                       {At(0, Move, {0, 0}), At(10, RightDown, {0, 0}), At(30, Move, {50, 0}),

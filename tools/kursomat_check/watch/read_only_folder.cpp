@@ -24,11 +24,11 @@ std::optional<std::string> ReadOnlyFolder::ReadWholeFile(const std::filesystem::
     return files_.ReadWholeFile(path);
 }
 
-std::optional<std::string> ReadOnlyFolder::ReadFileStart(
+std::optional<std::string> ReadOnlyFolder::ReadFileAsTold(
     const std::filesystem::path& path,
-    const std::function<bool(std::string_view bytesSoFar)>& enough) {
+    const std::function<ReadMore(std::string_view bytesSoFar)>& more) {
     if (StandsInForMissing(path)) return std::string();
-    return files_.ReadFileStart(path, enough);
+    return files_.ReadFileAsTold(path, more);
 }
 
 Replacement ReadOnlyFolder::ReplaceWholeFile(const std::filesystem::path& path,

@@ -18,9 +18,9 @@ public:
     bool FileExists(const std::filesystem::path& path) override;
     bool CreateEmptyIfMissing(const std::filesystem::path& path) override;
     std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) override;
-    std::optional<std::string> ReadFileStart(
+    std::optional<std::string> ReadFileAsTold(
         const std::filesystem::path& path,
-        const std::function<bool(std::string_view bytesSoFar)>& enough) override;
+        const std::function<ReadMore(std::string_view bytesSoFar)>& more) override;
     // Never written: refused, as a read-only folder would.
     Replacement ReplaceWholeFile(const std::filesystem::path& path,
                                  std::string_view bytes) override;

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "kursomat_check/play/simulated_desktop.h"
-#include "pack/pack_parser.h"
 #include "run/repeat_period.h"
 #include "run/run_tick.h"
 
@@ -91,13 +90,11 @@ void RunFollower::PeekBetweenTicks(std::int64_t now) {
     if (const std::optional<std::int32_t> id = IdRead(reading)) Saw(*id, now);
 }
 
-std::optional<std::int32_t> RunFollower::IdRead(const PackFileReading& reading) const {
+std::optional<std::int32_t> RunFollower::IdRead(const PackFileReading& reading) {
     switch (reading.outcome) {
         case PackFileReading::Outcome::Read:
-            return ReadPackId(reading.bytes, watch_.CodePage());
         case PackFileReading::Outcome::KnownId:
-            // Read by a tick, which reads that far only for the id it took last.
-            return watch_.LastPackId();
+            return reading.id;
         case PackFileReading::Outcome::WasMissing:
         case PackFileReading::Outcome::Unreadable:
             break;

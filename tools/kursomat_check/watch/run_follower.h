@@ -53,7 +53,8 @@ private:
     void PeekBetweenTicks(std::int64_t now);
     void Saw(std::int32_t id, std::int64_t now);
     void NoteTrouble(Trouble trouble, std::int64_t now);
-    std::optional<std::int32_t> IdRead(const PackFileReading& reading) const;
+    // The id the reading found, for a file that stands.
+    static std::optional<std::int32_t> IdRead(const PackFileReading& reading);
     void Report(WatchRecord record) { sink_(record); }
 
     ReadOnlyFolder& folder_;

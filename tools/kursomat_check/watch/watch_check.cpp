@@ -35,11 +35,16 @@ int WatchFolder(const WatchRequest& request, FileSystem& files, FolderChanges& c
     return kExitFine;
 }
 
-int WatchLocalFolder(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+WatchRequest WatchRequestOf(const Arguments& arguments) {
     WatchRequest request;
     request.folder = PathOfUtf8(arguments.file);
     request.format = arguments.format;
     if (arguments.forSeconds) request.forMilliseconds = std::llround(*arguments.forSeconds * 1000);
+    return request;
+}
+
+int WatchLocalFolder(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+    const WatchRequest request = WatchRequestOf(arguments);
     std::error_code error;
     if (!std::filesystem::is_directory(request.folder, error)) {
         err << kToolName << ": " << arguments.file << ": no such folder\n";

@@ -27,6 +27,9 @@ int WatchFolder(const WatchRequest& request, FileSystem& files, FolderChanges& c
                 WatchClock& clock, const std::function<bool()>& interrupted, std::ostream& out,
                 std::ostream& err);
 
+// What the command line asks watch for.
+WatchRequest WatchRequestOf(const Arguments& arguments);
+
 // The folder named on the command line, on this machine's files and clock, until Ctrl+C.
 int WatchLocalFolder(const Arguments& arguments, std::ostream& out, std::ostream& err);
 
