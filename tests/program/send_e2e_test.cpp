@@ -100,6 +100,7 @@ TEST_F(SendToProgramTest, AltXDuringALongPackEndsTheSendWithTheRun) {
     WriteBeside("status.txt", "");
     LaunchStopped(Settings("0.1", "60"), Pack(0, {}));
     WriteBeside("long.xml", Pack(1, {Move(200, 300, 0), Move(600, 300, 8000)}));
+    const FocusWindow front(kFocusWindowPlace);
     StartRunPastCountdown();
     const auto send = Send({L"long.xml", L"--wait", L"played"});
     ASSERT_TRUE(send->Started());
@@ -107,7 +108,6 @@ TEST_F(SendToProgramTest, AltXDuringALongPackEndsTheSendWithTheRun) {
         Folder().PathOf("status.txt"),
         [](const StatusFields& f) { return f.contains("taken") && f.at("taken") == "1"; }, kPlays))
         << "the long pack was not taken";
-    const FocusWindow front(kFocusWindowPlace);
     ASSERT_TRUE(front.TakeFocus(kAppears));
     TypeAltX();
     EXPECT_EQ(send->WaitForExit(kSendEnds), 4u) << send->Output() << send->Errors();
