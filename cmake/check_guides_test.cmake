@@ -32,7 +32,7 @@ set(message_report "GUIDE-RU.txt: lacks \"Не обнаружен файл data.
 set(example_guide GUIDE-RU.txt)
 set(example_drop "  [example watch-writer]\n")
 set(example_report "GUIDE-EN.txt has example watch-writer \\(in \"kursomat-check\"\\) where "
-                   "GUIDE-RU.txt has nothing more")
+                   "GUIDE-RU.txt has section \\(in \"Отправка пакетов: kursomat-check send\"\\)")
 set(section_guide GUIDE-EN.txt)
 set(section_drop "Messages\n--------\n")
 set(section_report "GUIDE-EN.txt has \"Не обнаружен файл с настройками.\" \\(in \"Starting and "

@@ -3,9 +3,7 @@
 #include <utility>
 
 namespace kursomat {
-namespace {
-
-std::string_view EndName(RunEnd end) {
+std::string_view RunEndName(RunEnd end) {
     switch (end) {
         case RunEnd::Stop:
             return "stop";
@@ -23,6 +21,8 @@ std::string_view EndName(RunEnd end) {
     return "-";
 }
 
+namespace {
+
 std::string IdText(const std::optional<std::int32_t>& id) {
     return id ? std::to_string(*id) : "-";
 }
@@ -35,7 +35,7 @@ std::string StatusText(const RunStatus& status) {
     text.append("start=").append(std::to_string(status.starts)).append("\r\n");
     text.append("taken=").append(IdText(status.taken)).append("\r\n");
     text.append("played=").append(IdText(status.played)).append("\r\n");
-    text.append("ended=").append(status.ended ? EndName(*status.ended) : "-").append("\r\n");
+    text.append("ended=").append(status.ended ? RunEndName(*status.ended) : "-").append("\r\n");
     return text;
 }
 

@@ -22,6 +22,9 @@ inline constexpr std::u16string_view kStatusFileName = u"status.txt";
 // Error: a timer the system would not arm. Refused: the desktop refused a command of a pack.
 enum class RunEnd { Stop, AltX, Timeout, Close, Error, Refused };
 
+// As status.txt's `ended` names it: stop, alt-x, timeout, close, error, refused.
+std::string_view RunEndName(RunEnd end);
+
 struct RunStatus {
     bool runOn = false;
     // Starts since the program began: tells a writer one run from the next.
@@ -34,6 +37,9 @@ struct RunStatus {
 
 // ASCII lines `name=value`, each ended by CR LF, `-` for a value not known yet.
 std::string StatusText(const RunStatus& status);
+// What a reader makes of the file's bytes; nullopt for any text the program did not write (an
+// empty file, created by a writer to ask for the status, that no Start has written yet).
+std::optional<RunStatus> ParseStatusText(std::string_view text);
 
 class StatusFile {
 public:

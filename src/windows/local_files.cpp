@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include "ports/file_handover.h"
 #include "windows/folder_change_notification.h"
+#include "windows/local_file_handover.h"
 #include "windows/local_file_system.h"
 
 namespace kursomat {
@@ -10,6 +12,10 @@ namespace kursomat {
 std::unique_ptr<FileSystem> MakeLocalFiles() {
     // The program's own: it shares delete, so a writer renaming over data.xml never fails on us.
     return std::make_unique<windows::LocalFileSystem>();
+}
+
+std::unique_ptr<FileHandover> MakeLocalFileHandover() {
+    return std::make_unique<windows::LocalFileHandover>();
 }
 
 std::unique_ptr<FolderChanges> MakeFolderChanges(const std::filesystem::path& folder) {

@@ -12,6 +12,7 @@ std::optional<Subcommand> SubcommandNamed(std::string_view name) {
     if (name == "play") return Subcommand::Play;
     if (name == "watch") return Subcommand::Watch;
     if (name == "record") return Subcommand::Record;
+    if (name == "send") return Subcommand::Send;
     return std::nullopt;
 }
 
@@ -49,7 +50,13 @@ std::optional<ScreenArea> ScreenNamed(std::string_view text) {
     return ScreenArea{0, 0, *width, *height};
 }
 
-// A number of seconds above 0 that a watch can last, as a decimal with a point.
+std::optional<SendWait> WaitNamed(std::string_view name) {
+    if (name == "taken") return SendWait::Taken;
+    if (name == "played") return SendWait::Played;
+    return std::nullopt;
+}
+
+// A number of seconds above 0 that a watch or a send can last, as a decimal with a point.
 std::optional<double> SecondsNamed(std::string_view text) {
     double seconds = 0;
     const char* end = text.data() + text.size();
@@ -71,7 +78,26 @@ bool IsOption(std::string_view arg) {
 
 bool TakesValue(std::string_view name) {
     return name == "--format" || name == "--from" || name == "--for" || name == "--picture" ||
-           name == "--screen";
+           name == "--screen" || name == "--folder" || name == "--wait" || name == "--timeout";
+}
+
+std::optional<std::string> ApplySendOption(std::string_view name, std::string_view value,
+                                           Arguments& parsed) {
+    if (name == "--folder") {
+        if (value.empty()) return "--folder needs a folder";
+        parsed.folder = value;
+        return std::nullopt;
+    }
+    if (name == "--wait") {
+        const std::optional<SendWait> wait = WaitNamed(value);
+        if (!wait) return "--wait needs taken or played, not " + std::string(value);
+        parsed.wait = *wait;
+        return std::nullopt;
+    }
+    const std::optional<double> seconds = SecondsNamed(value);
+    if (!seconds) return "--timeout needs a number of seconds above 0, not " + std::string(value);
+    parsed.timeoutSeconds = *seconds;
+    return std::nullopt;
 }
 
 // The reason when the value does not do.
@@ -90,6 +116,11 @@ std::optional<std::string> ApplyOption(std::string_view name, std::string_view v
         if (!seconds) return "--for needs a number of seconds above 0, not " + std::string(value);
         parsed.forSeconds = *seconds;
         return std::nullopt;
+    }
+    if (name == "--folder" || name == "--wait" || name == "--timeout") {
+        if (parsed.subcommand != Subcommand::Send)
+            return std::string(name) + " applies to send only";
+        return ApplySendOption(name, value, parsed);
     }
     if (parsed.subcommand != Subcommand::Play) return std::string(name) + " applies to play only";
     if (name == "--picture") {
@@ -124,7 +155,9 @@ std::variant<Arguments, HelpRequest, ArgumentError> ParseArguments(
     bool optionsEnded = false;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (optionsEnded || !IsOption(arg)) {
+        if (parsed.subcommand == Subcommand::Send && (optionsEnded || !IsOption(arg))) {
+            parsed.packs.emplace_back(arg);
+        } else if (optionsEnded || !IsOption(arg)) {
             if (haveFile) return ArgumentError{"more than one FILE or FOLDER"};
             parsed.file = arg;
             haveFile = true;
@@ -150,7 +183,9 @@ std::variant<Arguments, HelpRequest, ArgumentError> ParseArguments(
             }
         }
     }
-    if (!haveFile) {
+    if (parsed.subcommand == Subcommand::Send) {
+        if (parsed.packs.empty()) return ArgumentError{"no PACK"};
+    } else if (!haveFile) {
         if (parsed.subcommand == Subcommand::Watch) {
             parsed.file = ".";
         } else if (parsed.subcommand != Subcommand::Record) {

@@ -1,20 +1,23 @@
 #pragma once
-// The command line: a subcommand, one FILE (watch: an optional FOLDER; record: an optional OUT),
-// and options anywhere after the subcommand.
+// The command line: a subcommand, one FILE (watch: an optional FOLDER; record: an optional OUT;
+// send: one PACK or more), and options anywhere after the subcommand.
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "ports/monitors.h"
 #include "ports/pointer.h"
 
 namespace kursomat::check {
 
-enum class Subcommand { Ini, Pack, Play, Watch, Record };
+enum class Subcommand { Ini, Pack, Play, Watch, Record, Send };
 enum class OutputFormat { Table, Tsv };
+// What send waits for once a pack is written.
+enum class SendWait { Taken, Played };
 
 struct Arguments {
     Subcommand subcommand = Subcommand::Ini;
@@ -25,6 +28,11 @@ struct Arguments {
     std::optional<double> forSeconds;    // how long watch follows the folder at most
     std::optional<std::string> picture;  // play: the SVG file to draw the dry run in, UTF-8
     std::optional<ScreenArea> screen;    // play: the screen given instead of the system's
+    // send: the packs, each a file or "-" for the standard input, in UTF-8 as given, in order
+    std::vector<std::string> packs;
+    std::string folder = ".";              // send: the folder Kursomat reads
+    SendWait wait = SendWait::Taken;       // send
+    std::optional<double> timeoutSeconds;  // send
 };
 
 struct HelpRequest {};
@@ -37,7 +45,9 @@ inline constexpr std::string_view kUsage =
     "kursomat-check ini|pack|play FILE [--format table|tsv] [--from X,Y]; "
     "kursomat-check play FILE [--picture OUT.svg] [--from X,Y] [--screen WxH]; "
     "kursomat-check watch [FOLDER] [--for SECONDS] [--format table|tsv]; "
-    "kursomat-check record [OUT]";
+    "kursomat-check record [OUT]; "
+    "kursomat-check send PACK... [--folder FOLDER] [--wait taken|played] [--timeout SECONDS] "
+    "[--format table|tsv]";
 
 // `args` excludes the program's own name; each is UTF-8.
 std::variant<Arguments, HelpRequest, ArgumentError> ParseArguments(

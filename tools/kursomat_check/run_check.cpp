@@ -1,5 +1,7 @@
 #include "kursomat_check/run_check.h"
 
+#include <iostream>
+
 #include "kursomat_check/arguments.h"
 #include "kursomat_check/file_bytes.h"
 #include "kursomat_check/ini_check.h"
@@ -8,6 +10,7 @@
 #include "kursomat_check/picture/picture_check.h"
 #include "kursomat_check/play/play_check.h"
 #include "kursomat_check/record/record_check.h"
+#include "kursomat_check/send/send_check.h"
 #include "kursomat_check/watch/watch_check.h"
 #include "pack/pack_parser.h"
 #include "ports/pointer_recorder.h"
@@ -42,6 +45,7 @@ int RunSubcommand(const Arguments& arguments, std::string_view bytes, std::ostre
         }
         case Subcommand::Watch:
         case Subcommand::Record:
+        case Subcommand::Send:
             break;
     }
     return kExitToolError;
@@ -61,6 +65,9 @@ int RunCheck(std::span<const std::string> args, std::ostream& out, std::ostream&
     }
     const Arguments& arguments = std::get<Arguments>(parsed);
     if (arguments.subcommand == Subcommand::Watch) return WatchLocalFolder(arguments, out, err);
+    if (arguments.subcommand == Subcommand::Send) {
+        return SendToLocalFolder(arguments, std::cin, out, err);
+    }
     if (arguments.subcommand == Subcommand::Record) {
         return RecordPack(arguments, MakePointerRecorder().get(), out, err);
     }

@@ -41,4 +41,10 @@ void SimulatedDesktop::HandleMessagesIfDue() {
     if (commandDone_) commandDone_();
 }
 
+std::int64_t DryRunMilliseconds(const CommandList& commands) {
+    SimulatedDesktop desktop({0, 0}, [](const PlayEvent&) {});
+    PlayCommands(commands, desktop, desktop, desktop);
+    return desktop.ElapsedMilliseconds();
+}
+
 }  // namespace kursomat::check

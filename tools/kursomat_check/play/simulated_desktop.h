@@ -63,4 +63,7 @@ private:
     std::int64_t elapsed_ = 0;
 };
 
+// How long the program plays `commands`, as the dry run counts it.
+std::int64_t DryRunMilliseconds(const CommandList& commands);
+
 }  // namespace kursomat::check

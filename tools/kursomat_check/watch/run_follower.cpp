@@ -8,15 +8,6 @@
 #include "run/run_tick.h"
 
 namespace kursomat::check {
-namespace {
-
-std::int64_t SimulatedPlayMilliseconds(const CommandList& commands) {
-    SimulatedDesktop desktop({0, 0}, [](const PlayEvent&) {});
-    PlayCommands(commands, desktop, desktop, desktop);
-    return desktop.ElapsedMilliseconds();
-}
-
-}  // namespace
 
 RunFollower::RunFollower(ReadOnlyFolder& folder, FolderChanges& changes, const Settings& settings,
                          WatchClock& clock, RecordSink sink)
@@ -73,7 +64,7 @@ bool RunFollower::Tick(std::int64_t now) {
     const TickDecision& decision = tick.decision;
     if (decision.verdict == TickDecision::Verdict::Taken) {
         if (inFile_ && inFile_->id == decision.id) inFile_->taken = true;
-        const std::int64_t play = SimulatedPlayMilliseconds(*decision.commands);
+        const std::int64_t play = DryRunMilliseconds(*decision.commands);
         playback_ = Playback{decision.id, now, now + play};
         Report({WatchRecord::Kind::Take, now, decision.id, decision.commands->size(), play, {}});
     } else if (decision.verdict == TickDecision::Verdict::Unfinished &&

@@ -5,11 +5,11 @@
 #include "kursomat_check/file_bytes.h"
 #include "kursomat_check/run_check.h"
 #include "kursomat_check/utf8.h"
-#include "kursomat_check/watch/interruption.h"
 #include "kursomat_check/watch/read_only_folder.h"
 #include "kursomat_check/watch/run_follower.h"
 #include "kursomat_check/watch/steady_watch_clock.h"
 #include "kursomat_check/watch/watch_output.h"
+#include "ports/interruption.h"
 #include "ports/local_files.h"
 #include "run/start_up_files.h"
 

@@ -1,9 +1,9 @@
-#include "kursomat_check/watch/interruption.h"
+#include "ports/interruption.h"
 
 #include <atomic>
 #include <csignal>
 
-namespace kursomat::check {
+namespace kursomat {
 namespace {
 
 std::atomic<bool> interrupted{false};
@@ -23,4 +23,4 @@ bool Interrupted() {
     return interrupted.load();
 }
 
-}  // namespace kursomat::check
+}  // namespace kursomat
