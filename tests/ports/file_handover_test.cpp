@@ -6,34 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <string>
+
+#include "scratch_folder.h"
 
 namespace kursomat::test {
 namespace {
 
-class FileHandoverTest : public ::testing::Test {
+class FileHandoverTest : public ScratchFolderTest {
 protected:
-    void SetUp() override {
-        const auto unique = std::chrono::steady_clock::now().time_since_epoch().count();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("kursomat-handover-" + std::to_string(unique));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    std::string Text(const std::filesystem::path& path) const {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    std::filesystem::path folder_;
     std::unique_ptr<FileHandover> handover_ = MakeLocalFileHandover();
 };
 
@@ -60,7 +42,7 @@ TEST_F(FileHandoverTest, ATurnInAFolderThatIsNotThereIsRefused) {
 TEST_F(FileHandoverTest, OurFileReplacesTheTargetWhole) {
     const std::filesystem::path own = folder_ / "data.xml.send";
     const std::filesystem::path target = folder_ / "data.xml";
-    std::ofstream(target, std::ios::binary) << "an older and longer pack than the new one";
+    Write(target, "an older and longer pack than the new one");
     ASSERT_TRUE(handover_->WriteOwnFile(own, "new\r\n"));
     EXPECT_EQ(handover_->MoveOver(own, target), Handover::Moved);
     EXPECT_EQ(Text(target), "new\r\n");

@@ -7,14 +7,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <string>
 
 #include "ports/program_presence.h"
+#include "scratch_folder.h"
 #include "windows/scoped_handles.h"
 #include "windows/session_mutex.h"
 
@@ -30,31 +27,15 @@ TEST(HandoverAfterMoveError, AReaderHoldingTheTargetIsWaitedForAndAnythingElseIs
     EXPECT_EQ(HandoverAfterMoveError(ERROR_FILENAME_EXCED_RANGE), Handover::Refused);
 }
 
-class LocalFileHandoverTest : public ::testing::Test {
+class LocalFileHandoverTest : public test::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        const auto unique = std::chrono::steady_clock::now().time_since_epoch().count();
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("kursomat-handover-" + std::to_string(unique));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    std::string Text(const std::filesystem::path& path) const {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    std::filesystem::path folder_;
     LocalFileHandover handover_;
 };
 
 TEST_F(LocalFileHandoverTest, AMoveOverAFileAReaderHoldsIsHeldUntilTheReaderLetsGo) {
     const std::filesystem::path own = folder_ / "data.xml.send";
     const std::filesystem::path target = folder_ / "data.xml";
-    std::ofstream(target, std::ios::binary) << "old";
+    Write(target, "old");
     ASSERT_TRUE(handover_.WriteOwnFile(own, "new"));
     {
         const UniqueKernelHandle reader = OwnFileHandle(
