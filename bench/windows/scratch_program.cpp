@@ -7,6 +7,7 @@
 #include "process_windows.h"
 #include "tray_callback.h"
 #include "tray_icon_probe.h"
+#include "wine_window_settings.h"
 
 namespace kursomat::bench {
 namespace {
@@ -22,6 +23,9 @@ constexpr std::chrono::milliseconds kAppears = 10s;
 ScratchProgram::ScratchProgram(const std::filesystem::path& program,
                                std::initializer_list<ScratchFile> files)
     : folder_(program) {
+    // Without it, in a prefix no end-to-end test has set, the countdown's hiding holds each run's
+    // first tick back by two seconds.
+    e2e::KeepWindowsFromTheWindowManagerUnderWine();
     for (const ScratchFile& file : files) folder_.Write(file.name, file.bytes);
     process_.emplace(folder_.Program());
     mainWindow_ = e2e::WaitForWindowOf(process_->Id(), kMainWindowClass, kAppears, e2e::Shown::Any);

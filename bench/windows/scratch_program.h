@@ -1,6 +1,8 @@
 #pragma once
 // A real kursomat.exe in a scratch folder of its own, for the benchmarks that drive it from
-// outside: started with its files, stopped, its tray icon shown; closed at the end.
+// outside: started with its files, stopped, its tray icon shown; closed at the end. Under Wine,
+// the prefix keeps the program's windows from the window manager first, as the end-to-end tests'
+// prefix does.
 
 #include <windows.h>
 

@@ -23,14 +23,13 @@
 #include <vector>
 
 #include "button_recorder.h"
-#include "pack_text.h"
 #include "focus_window.h"
 #include "key_injector.h"
 #include "paced_key_strokes.h"
+#include "pack_text.h"
 #include "pointer_tracker.h"
 #include "scratch_program.h"
 #include "wait_until.h"
-#include "wine_window_settings.h"
 
 namespace kursomat::bench {
 namespace {
@@ -326,7 +325,6 @@ void RunKeys(const Options& options) {
 }
 
 void Run(const Options& options) {
-    e2e::KeepWindowsFromTheWindowManagerUnderWine();
     std::printf("program: %ls\n", options.program.c_str());
     if (options.stop) RunStop(options);
     if (options.keys) RunKeys(options);
